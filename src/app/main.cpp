@@ -1,0 +1,17 @@
+#include "model/dm.h"
+#include "shell/form_main.h"
+#include "shell/kivoapplication.h"
+#include "shell/widgetdialogs.h"
+
+int main(int argc, char *argv[])
+{
+    TKivoApplication App(argc, argv);
+    ApplyLavenderLook(App);
+    TWidgetDialogs WidgetDialogs;
+    SetDialogs(&WidgetDialogs);
+
+    TDM DataModule(QCoreApplication::applicationDirPath());
+    TForm_Main Form_Main;
+    Form_Main.show();
+    return App.exec();
+}

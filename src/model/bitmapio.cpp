@@ -1,0 +1,63 @@
+#include "bitmapio.h"
+
+#include "bitmap32.h"
+#include "kivoerror.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+bool LoadJPEGToBitmap(TBitmap32 *Bitmap, const QString &FileName)
+{
+    if (!Bitmap || !QFileInfo(FileName).isFile())
+        return false;
+    QImageReader Reader(FileName);
+    Reader.setDecideFormatFromContent(true);
+    const QImage Image = Reader.read();
+    if (Image.isNull())
+        throw EKivoError(QStringLiteral("Cannot decode \"%1\": %2").arg(FileName, Reader.errorString()));
+    Bitmap->Assign(Image.convertToFormat(QImage::Format_RGB32));
+    return true;
+}
+
+bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName)
+{
+    if (!Bitmap)
+        return false;
+    QImageReader Reader(FileName, "png");
+    const QImage Image = Reader.read();
+    if (Image.isNull())
+        return false;
+    Bitmap->Assign(Image);
+    return true;
+}
+
+bool SavePNGFromBitmap(const TBitmap32 &Bitmap, const QString &FileName)
+{
+    if (Bitmap.Empty())
+        return false;
+    QSaveFile File(FileName);
+    if (!File.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter Writer(&File, "png");
+    return Writer.write(Bitmap.Image()) && File.commit();
+}
+
+std::unique_ptr<TBitmap32> ScaleBitmapToFit(const TBitmap32 &Bitmap, QPoint MaxSize)
+{
+    auto Result = std::make_unique<TBitmap32>();
+    Result->DrawMode = TDrawMode::dmBlend;
+    if (Bitmap.Empty())
+        return Result;
+    const float F = std::min(float(MaxSize.x()) / float(Bitmap.Width()), float(MaxSize.y()) / float(Bitmap.Height()));
+    const int W = int(std::ceil(float(Bitmap.Width()) * F));
+    const int H = int(std::ceil(float(Bitmap.Height()) * F));
+    if (W <= 0 || H <= 0)
+        return Result;
+    Result->Assign(Bitmap.Image().scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return Result;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+class TBitmap32;
+
+// Loading, saving and fitting the program's bitmaps. Pictures are converted
+// to the bitmap's straight ARGB32 right after decoding.
+
+// Decodes the JPEG FileName into Bitmap (its size, fully opaque). False when
+// Bitmap is null or the file does not exist; throws EKivoError with the
+// decoder's message when the file cannot be decoded.
+bool LoadJPEGToBitmap(TBitmap32 *Bitmap, const QString &FileName);
+
+// Reads the PNG FileName with its alpha channel into Bitmap; false on any error.
+bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName);
+
+// Writes Bitmap as a PNG with alpha channel through QSaveFile, so that a
+// failed write leaves an existing file as it was; false on any error.
+bool SavePNGFromBitmap(const TBitmap32 &Bitmap, const QString &FileName);
+
+// A new bitmap holding Bitmap scaled by the largest factor f (single
+// precision) at which it fits MaxSize: ceil(width * f) by ceil(height * f),
+// transparent where the source is, drawn in blend mode. Small bitmaps are
+// enlarged too. An empty bitmap gives an empty one.
+std::unique_ptr<TBitmap32> ScaleBitmapToFit(const TBitmap32 &Bitmap, QPoint MaxSize);

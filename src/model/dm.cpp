@@ -1,0 +1,37 @@
+#include "dm.h"
+
+#include "dialogseam.h"
+#include "kivoerror.h"
+
+#include <QDir>
+
+TDM *DM = nullptr;
+
+TDM::TDM(const QString &PrgPath) : FPrgPath(QDir::cleanPath(PrgPath))
+{
+    DM = this;
+    DataModuleCreate();
+}
+
+TDM::~TDM()
+{
+    if (DM == this)
+        DM = nullptr;
+}
+
+QString TDM::PrgFile(const QString &Name) const
+{
+    return FPrgPath + QLatin1Char('/') + Name;
+}
+
+void TDM::DataModuleCreate()
+{
+    try {
+        ReadPrgConfig(PrgFile(QStringLiteral("config.xml")), FPrgConfig);
+    } catch (const EKivoError &Error) {
+        Dialogs().ShowError(Error.Message());
+        return;
+    }
+    FPrgConfig.Color_Panel = QColor(192, 192, 192);
+    FPrgConfig.Color_Label = QColor(Qt::black);
+}

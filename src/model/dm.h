@@ -1,0 +1,35 @@
+#pragma once
+
+#include "prgconfig.h"
+
+#include <QString>
+
+// The data module: the one object created first at start. It fixes the
+// program folder and holds the program settings; every part of the program
+// that needs either reads the single instance, DM.
+class TDM
+{
+public:
+    // Fixes the program folder (without a trailing delimiter) and reads the
+    // settings from its "config.xml". A settings problem is shown in the
+    // application's error box and ends the reading at that step; the object
+    // is usable in every case. The program passes the executable's folder,
+    // tests a sandbox folder.
+    explicit TDM(const QString &PrgPath);
+    ~TDM();
+
+    TDM(const TDM &) = delete;
+    TDM &operator=(const TDM &) = delete;
+
+    // The path of Name inside the program folder.
+    QString PrgFile(const QString &Name) const;
+
+    QString FPrgPath;
+    TPrgConfig FPrgConfig;
+
+private:
+    void DataModuleCreate();
+};
+
+// The single data module while one exists, else nullptr.
+extern TDM *DM;

@@ -1,0 +1,30 @@
+#include "map.h"
+
+#include "fileutils.h"
+#include "kivoerror.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+QSize PictureSizeFromHeader(const QString &FileNamePath)
+{
+    QImageReader Reader(FileNamePath);
+    Reader.setDecideFormatFromContent(true);
+    const QSize Size = Reader.size();
+    if (!Size.isValid() || Size.isEmpty())
+        throw EKivoError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(FileNamePath, Reader.errorString()));
+    return Size;
+}
+
+TMap::TMap(const QString &MapFolderPath)
+    : FMapFolderPath(MapFolderPath),
+      FMapName(LastPathComponent(MapFolderPath)),
+      FBackgroundImageFileNamePath(MapFolderPath + QStringLiteral("/background.jpg")),
+      FRTFNoticeFileNamePath(MapFolderPath + QStringLiteral("/notice.rtf")),
+      FPicturePath(MapFolderPath + QStringLiteral("/pictures"))
+{
+    if (QFileInfo::exists(FBackgroundImageFileNamePath)) {
+        const QSize Size = PictureSizeFromHeader(FBackgroundImageFileNamePath);
+        FBGRect = TRect{0, 0, Size.width(), Size.height()};
+    }
+}

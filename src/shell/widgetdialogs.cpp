@@ -1,0 +1,106 @@
+#include "widgetdialogs.h"
+
+#include "form_textlist.h"
+#include "pickfolder.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+struct TDlgLook
+{
+    QMessageBox::Icon Icon;
+    const char *Title;
+};
+
+TDlgLook LookOf(TMsgDlgType Type)
+{
+    switch (Type) {
+    case TMsgDlgType::mtWarning:
+        return {QMessageBox::Warning, "Warning"};
+    case TMsgDlgType::mtConfirmation:
+        return {QMessageBox::Question, "Confirm"};
+    case TMsgDlgType::mtError:
+        return {QMessageBox::Critical, "Error"};
+    case TMsgDlgType::mtInformation:
+        break;
+    }
+    return {QMessageBox::Information, "Information"};
+}
+
+const std::pair<TMsgDlgBtn, QMessageBox::StandardButton> ButtonMap[] = {
+    {TMsgDlgBtn::mbYes, QMessageBox::Yes},       {TMsgDlgBtn::mbNo, QMessageBox::No},
+    {TMsgDlgBtn::mbOK, QMessageBox::Ok},         {TMsgDlgBtn::mbCancel, QMessageBox::Cancel},
+    {TMsgDlgBtn::mbAbort, QMessageBox::Abort},
+};
+
+void ShowBox(QMessageBox::Icon Icon, const QString &Title, const QString &Text)
+{
+    QMessageBox Box(Icon, Title, Text, QMessageBox::Ok, QApplication::activeWindow());
+    Box.exec();
+}
+
+} // namespace
+
+void TWidgetDialogs::ShowMessage(const QString &Text)
+{
+    ShowBox(QMessageBox::NoIcon, QApplication::applicationName(), Text);
+}
+
+TMsgDlgBtn TWidgetDialogs::MessageDlg(const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons)
+{
+    const TDlgLook Look = LookOf(Type);
+    QMessageBox Box(Look.Icon, QString::fromLatin1(Look.Title), Text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    for (const auto &[Btn, Standard] : ButtonMap)
+        if (Buttons.testFlag(Btn))
+            Box.addButton(Standard);
+    Box.exec();
+    const QMessageBox::StandardButton Pressed = Box.standardButton(Box.clickedButton());
+    for (const auto &[Btn, Standard] : ButtonMap)
+        if (Standard == Pressed)
+            return Btn;
+    return TMsgDlgBtn::mbNone;
+}
+
+void TWidgetDialogs::ShowError(const QString &Text)
+{
+    ShowBox(QMessageBox::Critical, QApplication::applicationName(), Text);
+}
+
+bool TWidgetDialogs::InputQuery(const QString &Caption, const QString &Prompt, QString &Value)
+{
+    bool Ok = false;
+    const QString Typed =
+        QInputDialog::getText(QApplication::activeWindow(), Caption, Prompt, QLineEdit::Normal, Value, &Ok);
+    if (Ok)
+        Value = Typed;
+    return Ok;
+}
+
+QString TWidgetDialogs::OpenFileName(const QString &Caption, const QString &Folder, const QString &Filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), Caption, Folder, Filter);
+}
+
+QString TWidgetDialogs::SaveFileName(const QString &Caption, const QString &Folder, const QString &ProposedName,
+                                     const QString &Filter)
+{
+    const QString Start = ProposedName.isEmpty() ? Folder : Folder + QLatin1Char('/') + ProposedName;
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), Caption, Start, Filter);
+}
+
+bool TWidgetDialogs::PickFolder(const QString &Caption, const QString &Root, QString &Directory, bool EditBox,
+                                bool ShowFiles, bool NewFolderButton)
+{
+    return ::PickFolder(Caption, Root, Directory, EditBox, ShowFiles, NewFolderButton);
+}
+
+bool TWidgetDialogs::ShowTextList(const QString &Caption, QStringList &List, const QString &FontName, bool Editable,
+                                  bool WordWrap, int Width)
+{
+    return ShowTextListDialog(Caption, List, FontName, Editable, WordWrap, Width);
+}
