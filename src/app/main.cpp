@@ -3,10 +3,13 @@
 #include "shell/kivoapplication.h"
 #include "shell/widgetdialogs.h"
 
+#include <QIcon>
+
 int main(int argc, char *argv[])
 {
     TKivoApplication App(argc, argv);
     ApplyLavenderLook(App);
+    App.setWindowIcon(QIcon(QStringLiteral(":/kivo/kivo.svg")));
     TWidgetDialogs WidgetDialogs;
     SetDialogs(&WidgetDialogs);
 

@@ -38,6 +38,7 @@ TForm_TextList::TForm_TextList(const QString &Caption, const QStringList &List, 
     setAutoFillBackground(true);
 
     Memo_TextList->setObjectName(QStringLiteral("Memo_TextList"));
+    Memo_TextList->setPalette(Colours);
     Memo_TextList->setFont(QFont(FontName));
     Memo_TextList->setPlainText(List.join(QLatin1Char('\n')));
     Memo_TextList->setReadOnly(!Editable);

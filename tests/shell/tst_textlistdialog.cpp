@@ -84,6 +84,8 @@ void TestTextListDialog::Layout()
     QVERIFY(Memo->isReadOnly());
     QCOMPARE(Memo->textCursor().selectedText().size(), 3);
     QCOMPARE(Memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(Memo->palette().color(QPalette::Base), QColor(186, 192, 220));
+    QCOMPARE(Form.palette().color(QPalette::Window), QColor(186, 192, 220));
     QCOMPARE(Memo->font().family(), QFont(QStringLiteral("Arial")).family());
 
     const QRect Client = Form.rect();
