@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 bool MatchFrom(QStringView Name, QStringView Mask)
@@ -29,9 +31,15 @@ bool MatchFrom(QStringView Name, QStringView Mask)
     return Name.isEmpty();
 }
 
+// The names of Folder's entries of the given kinds, sorted by character
+// code, so that every listing of the program (and of the command-line tool)
+// comes in the same order on every file system.
 QStringList FolderEntries(const QString &Folder, QDir::Filters Kinds)
 {
-    return QDir(Folder).entryList(Kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QStringList Names =
+        QDir(Folder).entryList(Kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    std::sort(Names.begin(), Names.end(), [](const QString &A, const QString &B) { return A.compare(B) < 0; });
+    return Names;
 }
 
 QString WithForwardSlashes(QString Path)

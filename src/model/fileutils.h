@@ -21,12 +21,12 @@ QString LastPathComponent(const QString &Path);
 bool MatchesMask(const QString &Name, const QString &Mask);
 
 // Empties List, then adds every entry of Folder (files and sub-folders alike)
-// whose name matches Mask, in the order the file system lists them. A folder
+// whose name matches Mask, sorted by character code. A folder
 // that does not exist gives an empty list.
 void ListFiles(const QString &Folder, const QString &Mask, QStringList &List, TListFilesMode Mode);
 
-// Empties List, then adds the full path of every sub-folder of Folder in
-// listing order; returns their number.
+// Empties List, then adds the full path of every sub-folder of Folder,
+// sorted by name as ListFiles sorts; returns their number.
 int ListSubFolders(const QString &Folder, QStringList &List);
 
 // Deletes the file, or the folder with all its content, at Path at once,

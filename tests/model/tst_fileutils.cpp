@@ -17,7 +17,7 @@ class TestFileUtils : public QObject
 private slots:
     void MatchesMask_data();
     void MatchesMask();
-    void ListFilesTakesFilesAndFoldersIgnoringCase();
+    void ListFilesTakesFilesAndFoldersIgnoringCaseInCodeOrder();
     void ListFilesModes();
     void ListFilesOfMissingFolderIsEmpty();
     void ListSubFolders();
@@ -61,7 +61,7 @@ void TestFileUtils::MatchesMask()
     QCOMPARE(::MatchesMask(Name, Mask), Matches);
 }
 
-void TestFileUtils::ListFilesTakesFilesAndFoldersIgnoringCase()
+void TestFileUtils::ListFilesTakesFilesAndFoldersIgnoringCaseInCodeOrder()
 {
     TSandbox Sandbox;
     Sandbox.WriteFile(QStringLiteral("f/a.JPG"));
@@ -72,9 +72,9 @@ void TestFileUtils::ListFilesTakesFilesAndFoldersIgnoringCase()
     Sandbox.WriteFile(QStringLiteral("f/marker.txt"));
 
     QStringList List{QStringLiteral("stale line")};
+    Sandbox.WriteFile(QStringLiteral("f/B.jpg"));
     ListFiles(Sandbox.Path(QStringLiteral("f")), QStringLiteral("*.jpg"), List, lfmName);
-    List.sort();
-    QCOMPARE(List, (QStringList{"a.JPG", "b.jpg", "c.jpg"}));
+    QCOMPARE(List, (QStringList{"B.jpg", "a.JPG", "b.jpg", "c.jpg"}));
 
     ListFiles(Sandbox.Path(QStringLiteral("f")), QStringLiteral("*."), List, lfmName);
     QCOMPARE(List, QStringList{"marker"});
@@ -109,7 +109,6 @@ void TestFileUtils::ListSubFolders()
     Sandbox.WriteFile(QStringLiteral("g/config.xml"));
     QStringList List;
     QCOMPARE(::ListSubFolders(Sandbox.Path(QStringLiteral("g")), List), 2);
-    List.sort();
     QCOMPARE(List, (QStringList{Sandbox.Path(QStringLiteral("g/.hidden")), Sandbox.Path(QStringLiteral("g/Summer"))}));
 }
 

@@ -117,9 +117,7 @@ void TestXYSpot::PictureGroupListsJpegs()
     TPictureGroup Group(Sandbox.Path(QStringLiteral("120-340@Old Mill")));
     QCOMPARE(Group.Caption(), QStringLiteral("Old Mill"));
     QCOMPARE(Group.PicCount(), 2);
-    QStringList Pics{Group.GetPic(0), Group.GetPic(1)};
-    Pics.sort();
-    QCOMPARE(Pics, (QStringList{Sandbox.Path(QStringLiteral("120-340@Old Mill/B.JPG")),
+    QCOMPARE(Group.PicList(), (QStringList{Sandbox.Path(QStringLiteral("120-340@Old Mill/B.JPG")),
                                 Sandbox.Path(QStringLiteral("120-340@Old Mill/a.jpg"))}));
 
     Sandbox.WriteJpeg(QStringLiteral("120-340@Old Mill/c.jpg"), 4, 4);
