@@ -3,6 +3,7 @@
 #include "kivoerror.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 QDomDocument LoadXmlDocument(const QString &FileNamePath)
 {
@@ -27,4 +28,47 @@ QDomElement RequiredChild(const QDomElement &Parent, const QString &Name)
     if (Child.isNull())
         throw EKivoError(QStringLiteral("Element \"%1\" not found in \"%2\"").arg(Name, Parent.tagName()));
     return Child;
+}
+
+void SaveXmlDocument(const QDomDocument &Document, const QString &FileNamePath)
+{
+    QDomDocument Copy = Document.cloneNode(true).toDocument();
+    const QDomNode First = Copy.firstChild();
+    if (First.isProcessingInstruction() && First.nodeName() == QLatin1String("xml"))
+        Copy.removeChild(First);
+    const QByteArray Bytes = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + Copy.toByteArray(1);
+
+    QSaveFile File(FileNamePath);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
+        throw EKivoError(QStringLiteral("Cannot write \"%1\": %2").arg(FileNamePath, File.errorString()));
+}
+
+QDomDocument NewXmlDocument(const QString &Name)
+{
+    QDomDocument Document;
+    Document.appendChild(Document.createElement(Name));
+    return Document;
+}
+
+QDomElement ChildOrAppend(QDomElement Parent, const QString &Name)
+{
+    QDomElement Child = Parent.firstChildElement(Name);
+    if (Child.isNull())
+        Child = Parent.appendChild(Parent.ownerDocument().createElement(Name)).toElement();
+    return Child;
+}
+
+void SetElementText(QDomElement Element, const QString &Text)
+{
+    while (!Element.firstChild().isNull())
+        Element.removeChild(Element.firstChild());
+    if (!Text.isEmpty())
+        Element.appendChild(Element.ownerDocument().createTextNode(Text));
+}
+
+QString NodeText(const QDomNode &Node)
+{
+    if (Node.isElement())
+        return Node.toElement().text();
+    return Node.isText() ? Node.nodeValue() : QString();
 }

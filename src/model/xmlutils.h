@@ -12,6 +12,25 @@
 // line and column when it cannot be read or is not well-formed.
 QDomDocument LoadXmlDocument(const QString &FileNamePath);
 
+// Writes Document as UTF-8 with the declaration <?xml version="1.0"
+// encoding="utf-8"?>, indented by one blank per level, through QSaveFile:
+// a failed write leaves the old file as it was. Throws EKivoError naming the
+// file when the write fails.
+void SaveXmlDocument(const QDomDocument &Document, const QString &FileNamePath);
+
+// A new document holding only an empty document element named Name.
+QDomDocument NewXmlDocument(const QString &Name);
+
+// The first child element of Parent named Name, appended when there is none.
+QDomElement ChildOrAppend(QDomElement Parent, const QString &Name);
+
+// Replaces the content of Element by Text (an empty Text leaves it empty).
+void SetElementText(QDomElement Element, const QString &Text);
+
+// The text of a list entry: an element's text or a text node's value;
+// comments and other nodes give an empty text.
+QString NodeText(const QDomNode &Node);
+
 // The first child element of Parent named Name; throws EKivoError naming the
 // element when there is none.
 QDomElement RequiredChild(const QDomElement &Parent, const QString &Name);

@@ -1,0 +1,62 @@
+#include "layergroup.h"
+
+#include "fileutils.h"
+#include "kivoerror.h"
+#include "layerconfig.h"
+
+#include <QDomElement>
+
+#include <algorithm>
+
+TLayerGroupBase::TLayerGroupBase(const QString &LayerGroupPath, const TRect &DefaultLayerSize, bool isLinked)
+    : LayerGroupDirName(LastPathComponent(LayerGroupPath)),
+      Linked(isLinked),
+      FLayerGroupDir(LayerGroupPath),
+      FDefLayerSize(DefaultLayerSize)
+{
+    ReadGroupCaption();
+    Reload();
+}
+
+TLayerGroupBase::~TLayerGroupBase() = default;
+
+void TLayerGroupBase::ReadGroupCaption()
+{
+    TLayerConfig Config(FLayerGroupDir + QStringLiteral("/config.xml"));
+    try {
+        Caption = Config.Root().firstChildElement(QStringLiteral("caption")).text();
+    } catch (const EKivoError &Error) {
+        ShowExceptionMessage(Error.Message());
+    }
+}
+
+void TLayerGroupBase::Reload()
+{
+    FSelectedMainlayer = nullptr;
+    FGSMainlayers.clear();
+    QStringList Folders;
+    ListSubFolders(FLayerGroupDir, Folders);
+    for (const QString &Folder : Folders) {
+        auto Mainlayer = std::make_unique<TGSMainlayer>(Folder, FDefLayerSize);
+        Mainlayer->SetVisible(true);
+        Mainlayer->FConditionPart.LayerDirName = Mainlayer->DirName();
+        Mainlayer->FConditionPart.LayerGroupDirName = LayerGroupDirName;
+        FGSMainlayers.push_back(std::move(Mainlayer));
+    }
+}
+
+int TLayerGroupBase::MainlayersCount()
+{
+    std::stable_sort(FGSMainlayers.begin(), FGSMainlayers.end(), [](const auto &A, const auto &B) {
+        return A->Caption().compare(B->Caption()) < 0;
+    });
+    return int(FGSMainlayers.size());
+}
+
+void TLayerGroupBase::SetDrawOrderNumber(int Number)
+{
+    FDrawOrderNumber = Number;
+    for (const auto &Mainlayer : FGSMainlayers)
+        for (int I = 0; I < Mainlayer->LayerImgCount(); ++I)
+            Mainlayer->GetLayerImg(I)->DrawOrderNumber = Number;
+}
