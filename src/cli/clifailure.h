@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// The exit codes of kivo-cli.
+enum TExitCode {
+    ExitOk = 0,
+    ExitMapNotLoaded = 1,   // the map folder does not exist or cannot be loaded
+    ExitBadArguments = 2,   // the command line does not parse
+    ExitSelectionRefused = 3, // a group or main layer named on the command line is not there
+};
+
+// Ends the command with a message for standard error and an exit code.
+class ECliFailure : public std::runtime_error
+{
+public:
+    ECliFailure(TExitCode Code, const QString &Message)
+        : std::runtime_error(Message.toStdString()), FCode(Code), FMessage(Message)
+    {
+    }
+
+    TExitCode Code() const { return FCode; }
+    const QString &Message() const { return FMessage; }
+
+private:
+    TExitCode FCode;
+    QString FMessage;
+};
