@@ -3,6 +3,7 @@
 // what reading the size would cost without the header.
 
 #include "model/map.h"
+#include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,4 +55,13 @@ BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TRatioReporter Reporter("BM_TMapCreate", "BM_FullDecode");
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -24,7 +24,7 @@ void TRatioReporter::Finalize()
     const double Measured = MedianTime(FMeasured);
     const double Reference = MedianTime(FReference);
     if (Measured > 0 && Reference > 0)
-        GetOutputStream() << FMeasured << " / " << FReference << " = " << std::fixed << std::setprecision(2)
+        GetOutputStream() << FMeasured << " / " << FReference << " = " << std::setprecision(3)
                           << Measured / Reference << " (medians of real time)\n";
     benchmark::ConsoleReporter::Finalize();
 }
