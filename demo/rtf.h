@@ -1,0 +1,19 @@
+// Notes are "notice.rtf" files: a bold heading and a few paragraphs, written
+// as plain RTF that word processors and the program's notes editor read.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace demo {
+
+struct Note {
+    QString title;
+    QStringList paragraphs;
+    bool isEmpty() const { return title.isEmpty() && paragraphs.isEmpty(); }
+};
+
+QByteArray toRtf(const Note &note);
+
+} // namespace demo

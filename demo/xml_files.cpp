@@ -1,0 +1,151 @@
+#include "xml_files.h"
+
+#include <QXmlStreamWriter>
+
+namespace demo {
+
+namespace {
+
+// QXmlStreamWriter spells the encoding "UTF-8"; the program's own files say
+// "utf-8", so the declaration is put in front by hand.
+class XmlDocument {
+public:
+    XmlDocument() : m_xml(&m_body)
+    {
+        m_xml.setAutoFormatting(true);
+        m_xml.setAutoFormattingIndent(2);
+    }
+
+    QXmlStreamWriter &xml() { return m_xml; }
+
+    QByteArray finish()
+    {
+        m_xml.writeEndDocument();
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + m_body.trimmed() + '\n';
+    }
+
+private:
+    QByteArray m_body;
+    QXmlStreamWriter m_xml;
+};
+
+// Flags are written only where they differ from the reader's default, as a
+// hand-made file would have them.
+void flag(QXmlStreamWriter &xml, const QString &name, bool value, bool byDefault)
+{
+    if (value != byDefault)
+        xml.writeAttribute(name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void writeEditorSettings(QXmlStreamWriter &xml)
+{
+    xml.writeStartElement(QStringLiteral("layereditor"));
+    xml.writeStartElement(QStringLiteral("settings"));
+    xml.writeTextElement(QStringLiteral("defsize1"), QStringLiteral("5"));
+    xml.writeTextElement(QStringLiteral("defsize2"), QStringLiteral("12"));
+    xml.writeTextElement(QStringLiteral("defsize3"), QStringLiteral("25"));
+    // Colour values are ARGB: $00FF0000 is red; a name stands for its number.
+    xml.writeTextElement(QStringLiteral("defcol1"), QStringLiteral("$00FF0000"));
+    xml.writeTextElement(QStringLiteral("defcol2"), QStringLiteral("clBlack"));
+    xml.writeEndElement();
+    xml.writeEmptyElement(QStringLiteral("presets"));
+    xml.writeEndElement();
+}
+
+void writeGroupEntry(QXmlStreamWriter &xml, const GroupDef &group)
+{
+    xml.writeStartElement(QStringLiteral("layergroup"));
+    xml.writeAttribute(QStringLiteral("draworder"), QString::number(group.drawOrder));
+    xml.writeAttribute(QStringLiteral("grpwidth"), QString::number(group.width));
+    flag(xml, QStringLiteral("visibledef"), group.visibleDef, true);
+    flag(xml, QStringLiteral("used4conditionstring"), group.usedForConditions, true);
+    flag(xml, QStringLiteral("selectalldraw"), group.selectAllDraw, false);
+    xml.writeCharacters(group.dir);
+    xml.writeEndElement();
+}
+
+void writeDirections(QXmlStreamWriter &xml, const QStringList &directions)
+{
+    xml.writeStartElement(QStringLiteral("directionsclick"));
+    for (qsizetype i = 0; i < directions.size(); ++i) {
+        if (!directions[i].isEmpty())
+            xml.writeTextElement(QStringLiteral("dir%1").arg(i + 1), directions[i]);
+    }
+    xml.writeEndElement();
+}
+
+} // namespace
+
+QByteArray programConfigXml()
+{
+    XmlDocument doc;
+    QXmlStreamWriter &xml = doc.xml();
+    xml.writeStartElement(QStringLiteral("kivo"));
+    xml.writeStartElement(QStringLiteral("config"));
+    xml.writeTextElement(QStringLiteral("mapfolder"), kMapFolder);
+    xml.writeTextElement(QStringLiteral("showmylogo"), QStringLiteral("1"));
+    xml.writeTextElement(QStringLiteral("timewarning"), QStringLiteral("5"));
+    xml.writeTextElement(QStringLiteral("presszoom"), QStringLiteral("-30"));
+    xml.writeEndElement();
+    writeEditorSettings(xml);
+    xml.writeEndElement();
+    return doc.finish();
+}
+
+QByteArray symbolLibraryXml()
+{
+    XmlDocument doc;
+    QXmlStreamWriter &xml = doc.xml();
+    xml.writeStartElement(QStringLiteral("piclibsettings"));
+    xml.writeEmptyElement(QStringLiteral("lastusedpics"));
+    xml.writeEmptyElement(QStringLiteral("pngsize"));
+    xml.writeEndElement();
+    return doc.finish();
+}
+
+QByteArray layerListXml(const MapDef &map)
+{
+    XmlDocument doc;
+    QXmlStreamWriter &xml = doc.xml();
+    xml.writeStartElement(QStringLiteral("layers"));
+    xml.writeStartElement(QStringLiteral("linked_layergroups"));
+    for (const GroupDef &group : map.groups)
+        writeGroupEntry(xml, group);
+    xml.writeEndElement();
+    xml.writeTextElement(QStringLiteral("pngdirectedit"), map.directEditGroup);
+    writeDirections(xml, map.directions);
+    xml.writeEndElement();
+    return doc.finish();
+}
+
+QByteArray layerGroupXml(const GroupDef &group)
+{
+    XmlDocument doc;
+    QXmlStreamWriter &xml = doc.xml();
+    xml.writeStartElement(QStringLiteral("layergroup"));
+    xml.writeTextElement(QStringLiteral("caption"), group.caption);
+    xml.writeEndElement();
+    return doc.finish();
+}
+
+QByteArray mainLayerXml(const MainLayerDef &layer, const QString &pictureRelPath)
+{
+    XmlDocument doc;
+    QXmlStreamWriter &xml = doc.xml();
+    xml.writeStartElement(QStringLiteral("gslayer"));
+    xml.writeTextElement(QStringLiteral("caption"), layer.caption);
+    xml.writeStartElement(QStringLiteral("conditions"));
+    for (const QString &condition : layer.conditions)
+        xml.writeTextElement(QStringLiteral("condition"), condition);
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("pnglayers"));
+    for (const PngLayerDef &png : layer.pngLayers)
+        xml.writeTextElement(QStringLiteral("pnglayer"), png.name);
+    xml.writeEndElement();
+    if (!pictureRelPath.isEmpty())
+        xml.writeTextElement(QStringLiteral("mainlayerpic"), pictureRelPath);
+    xml.writeEndElement();
+    return doc.finish();
+}
+
+} // namespace demo
