@@ -1,5 +1,14 @@
 #include "bitmap32.h"
 
+#include "blend.h"
+#include "coverage.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
 TBitmap32::TBitmap32(int Width, int Height)
 {
     SetSize(Width, Height);
@@ -20,4 +29,97 @@ void TBitmap32::Clear(QRgb Color)
 void TBitmap32::Assign(const QImage &Image)
 {
     FImage = Image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QRgb TBitmap32::Pixel(int X, int Y) const
+{
+    return FImage.valid(X, Y) ? reinterpret_cast<const QRgb *>(FImage.constScanLine(Y))[X] : 0;
+}
+
+void TBitmap32::SetPixel(int X, int Y, QRgb Color)
+{
+    if (FImage.valid(X, Y))
+        reinterpret_cast<QRgb *>(FImage.scanLine(Y))[X] = Color;
+}
+
+void TBitmap32::BlendPixelAt(int X, int Y, QRgb Color, int Coverage)
+{
+    if (!FImage.valid(X, Y))
+        return;
+    QRgb &Dest = reinterpret_cast<QRgb *>(FImage.scanLine(Y))[X];
+    Dest = BlendPixel(Color, Dest, MulAlpha(qAlpha(Color), uint32_t(Coverage)));
+}
+
+void TBitmap32::FillRect(int X1, int Y1, int X2, int Y2, QRgb Color)
+{
+    const QRect Area = QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)).intersected(FImage.rect());
+    const uint32_t Fa = qAlpha(Color);
+    if (Area.isEmpty() || Fa == 0)
+        return;
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
+        QRgb *Row = reinterpret_cast<QRgb *>(FImage.scanLine(Y));
+        for (int X = Area.left(); X <= Area.right(); ++X)
+            Row[X] = BlendPixel(Color, Row[X], Fa);
+    }
+}
+
+void TBitmap32::Line(int X1, int Y1, int X2, int Y2, QRgb Color)
+{
+    // Bresenham: every pixel of the line once, end points included.
+    const int DX = std::abs(X2 - X1);
+    const int DY = -std::abs(Y2 - Y1);
+    const int SX = X1 < X2 ? 1 : -1;
+    const int SY = Y1 < Y2 ? 1 : -1;
+    int Error = DX + DY;
+    for (;;) {
+        BlendPixelAt(X1, Y1, Color);
+        if (X1 == X2 && Y1 == Y2)
+            return;
+        const int Twice = 2 * Error;
+        if (Twice >= DY) {
+            Error += DY;
+            X1 += SX;
+        }
+        if (Twice <= DX) {
+            Error += DX;
+            Y1 += SY;
+        }
+    }
+}
+
+void TBitmap32::Draw(int X, int Y, const TBitmap32 &Source, int MasterAlpha)
+{
+    const QRect Area = QRect(X, Y, Source.Width(), Source.Height()).intersected(FImage.rect());
+    if (Area.isEmpty() || MasterAlpha <= 0)
+        return;
+    const int Count = Area.width();
+    for (int Row = Area.top(); Row <= Area.bottom(); ++Row) {
+        QRgb *Dest = reinterpret_cast<QRgb *>(FImage.scanLine(Row)) + Area.left();
+        const QRgb *From = reinterpret_cast<const QRgb *>(Source.FImage.constScanLine(Row - Y)) + (Area.left() - X);
+        if (Source.DrawMode == TDrawMode::dmOpaque)
+            std::copy(From, From + Count, Dest);
+        else
+            BlendRow(Dest, From, Count, uint32_t(std::min(MasterAlpha, 255)));
+    }
+}
+
+QSize TBitmap32::TextExtent(const QString &Text) const
+{
+    const QFontMetrics Metrics(Font);
+    return QSize(Metrics.horizontalAdvance(Text), Metrics.height());
+}
+
+void TBitmap32::RenderText(int X, int Y, const QString &Text, QRgb Color)
+{
+    const QSize Extent = TextExtent(Text);
+    TCoverageMask Mask(QRect(QPoint(X, Y), Extent).intersected(FImage.rect()));
+    if (Mask.IsEmpty())
+        return;
+    QPainter Painter(&Mask.Image());
+    Painter.translate(-Mask.Origin());
+    Painter.setFont(Font);
+    Painter.setPen(Qt::white);
+    Painter.drawText(QRect(QPoint(X, Y), Extent), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+    Painter.end();
+    Mask.BlendSolid(*this, Color);
 }
