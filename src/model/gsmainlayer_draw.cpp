@@ -1,0 +1,1 @@
+#include "gsmainlayer.h"
