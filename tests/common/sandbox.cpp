@@ -54,3 +54,9 @@ QString TSandbox::WritePng(const QString &Relative, int Width, int Height, QColo
         qFatal("cannot write %s", qPrintable(Full));
     return Full;
 }
+
+QByteArray FileContent(const QString &Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}

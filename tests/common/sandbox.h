@@ -26,3 +26,6 @@ public:
 private:
     QTemporaryDir FDir;
 };
+
+// The bytes of the file at Path; empty when it cannot be read.
+QByteArray FileContent(const QString &Path);

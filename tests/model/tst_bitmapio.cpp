@@ -92,15 +92,13 @@ void TestBitmapIO::SavePngFailureKeepsOldFile()
     QVERIFY(!SavePNGFromBitmap(TBitmap32(2, 2), Sandbox.Path(QStringLiteral("no/such/folder/x.png"))));
 
     const QString File = Sandbox.WritePng(QStringLiteral("old.png"), 5, 5, Qt::red);
-    const QByteArray Before = [&] { QFile F(File); F.open(QIODevice::ReadOnly); return F.readAll(); }();
+    const QByteArray Before = FileContent(File);
     QFile::setPermissions(Sandbox.Path(), QFile::ReadOwner | QFile::ExeOwner);
     const bool Saved = SavePNGFromBitmap(TBitmap32(9, 9), File);
     QFile::setPermissions(Sandbox.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (Saved)
         QSKIP("the folder stays writable for this user (running as root)");
-    QFile F(File);
-    QVERIFY(F.open(QIODevice::ReadOnly));
-    QCOMPARE(F.readAll(), Before);
+    QCOMPARE(FileContent(File), Before);
 }
 
 void TestBitmapIO::LoadJpegIsOpaque()

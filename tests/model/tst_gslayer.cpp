@@ -46,12 +46,6 @@ namespace {
 
 const TRect MapSize{0, 0, 64, 48};
 
-QByteArray ReadAll(const QString &Path)
-{
-    QFile File(Path);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
-
 QStringList PngNames(const TGSLayer &Layer)
 {
     QStringList Names;
@@ -107,7 +101,7 @@ void TestGSLayer::RebuildAppendsNewFilesAndDropsGoneOnes()
     QCOMPARE(PngNames(Layer), (QStringList{"b.png", "c.png"}));
     QCOMPARE(Layer.GetLayerImg(1)->Nr, 2);
     QVERIFY(FErrors.isEmpty());
-    const QByteArray Written = ReadAll(Dir + QStringLiteral("/config.xml"));
+    const QByteArray Written = FileContent(Dir + QStringLiteral("/config.xml"));
     QVERIFY(Written.contains("<pnglayer>b</pnglayer>"));
     QVERIFY(Written.contains("<pnglayer>c</pnglayer>"));
     QVERIFY(!Written.contains("<pnglayer>a</pnglayer>"));
@@ -146,7 +140,7 @@ void TestGSLayer::RebuildComparesUntrimmedNames()
     QCOMPARE(PngNames(Layer), (QStringList{"river.png", "lake.png"}));
     Layer.RebuildPNGLayerImages();
     QCOMPARE(PngNames(Layer), (QStringList{"lake.png", "river.png"}));
-    QVERIFY(ReadAll(Dir + QStringLiteral("/config.xml")).contains("<pnglayer>river</pnglayer>"));
+    QVERIFY(FileContent(Dir + QStringLiteral("/config.xml")).contains("<pnglayer>river</pnglayer>"));
 }
 
 void TestGSLayer::RebuildCreatesConfigAndKeepsUnknownElements()
@@ -155,7 +149,7 @@ void TestGSLayer::RebuildCreatesConfigAndKeepsUnknownElements()
     Sandbox.WritePng(QStringLiteral("New/roads.png"), 2, 2);
     TGSMainlayer Fresh(Sandbox.Path(QStringLiteral("New")), MapSize);
     Fresh.RebuildPNGLayerImages();
-    const QByteArray Created = ReadAll(Sandbox.Path(QStringLiteral("New/config.xml")));
+    const QByteArray Created = FileContent(Sandbox.Path(QStringLiteral("New/config.xml")));
     QVERIFY(Created.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
     QVERIFY(Created.contains("<gslayer>"));
     QCOMPARE(PngNames(Fresh), QStringList{"roads.png"});
@@ -163,7 +157,7 @@ void TestGSLayer::RebuildCreatesConfigAndKeepsUnknownElements()
     const QString Dir = WriteLayer(Sandbox, "<pnglayer caption=\"Rivers\">b</pnglayer>", {"b.png"});
     TGSMainlayer Layer(Dir, MapSize);
     Layer.RebuildPNGLayerImages();
-    const QByteArray Written = ReadAll(Dir + QStringLiteral("/config.xml"));
+    const QByteArray Written = FileContent(Dir + QStringLiteral("/config.xml"));
     QVERIFY(Written.contains("<custom keep=\"1\">mine</custom>"));
     QVERIFY(Written.contains("<caption>Summer</caption>"));
     QVERIFY2(!Written.contains("Rivers"), "a caption attribute is not carried over");
@@ -178,7 +172,7 @@ void TestGSLayer::RebuildFailureLeavesFileAndReachesCaller()
     TGSMainlayer Layer(Dir, MapSize);
     Sandbox.WriteFile(QStringLiteral("M/config.xml"), "<gslayer><pnglayers>");
     QVERIFY_THROWS_EXCEPTION(EKivoError, Layer.RebuildPNGLayerImages());
-    QCOMPARE(ReadAll(Dir + QStringLiteral("/config.xml")), QByteArray("<gslayer><pnglayers>"));
+    QCOMPARE(FileContent(Dir + QStringLiteral("/config.xml")), QByteArray("<gslayer><pnglayers>"));
     QCOMPARE(PngNames(Layer), QStringList{"b.png"});
 }
 
@@ -295,7 +289,7 @@ void TestGSLayer::SetPicture()
     Layer.SetPicture(QStringLiteral("maps/Alps/layers/G/M/pictures/view.jpg"));
     QCOMPARE(Layer.MainlayerPictureRelPathFileName(), QStringLiteral("maps/Alps/layers/G/M/pictures/view.jpg"));
     Layer.SetPicture(QString());
-    const QByteArray Written = ReadAll(Dir + QStringLiteral("/config.xml"));
+    const QByteArray Written = FileContent(Dir + QStringLiteral("/config.xml"));
     QCOMPARE(Written.count("<mainlayerpic"), 1);
     QVERIFY(Written.contains("<mainlayerpic/>"));
     QVERIFY(Written.contains("<custom keep=\"1\">mine</custom>"));
@@ -320,7 +314,7 @@ void TestGSLayer::SetPictureOnMalformedConfigThrowsAndKeepsField()
     Sandbox.WriteFile(QStringLiteral("M/config.xml"), "<gslayer>");
     QVERIFY_THROWS_EXCEPTION(EKivoError, Layer.SetPicture(QStringLiteral("new.jpg")));
     QCOMPARE(Layer.MainlayerPictureRelPathFileName(), QStringLiteral("old.jpg"));
-    QCOMPARE(ReadAll(Dir + QStringLiteral("/config.xml")), QByteArray("<gslayer>"));
+    QCOMPARE(FileContent(Dir + QStringLiteral("/config.xml")), QByteArray("<gslayer>"));
 }
 
 void TestGSLayer::SaveNewPNGLayerIsTransparentAtMapSize()

@@ -38,12 +38,6 @@ namespace {
 
 const TRect MapSize{0, 0, 100, 80};
 
-QByteArray ReadAll(const QString &Path)
-{
-    QFile File(Path);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
-
 QStringList VisualOrder(const TLayerGroupMgmt &Mgmt)
 {
     QStringList Dirs;
@@ -455,7 +449,7 @@ void TestLayerGroupMgmt::SetDirectionCoordXY()
     Mgmt.SetDirectionCoordXY(3, "120-80");
     QCOMPARE(Mgmt.GetDirection_ClickCoordXY(3), QStringLiteral("120-80"));
     Mgmt.SetDirectionCoordXY(3, "121-81");
-    const QByteArray Written = ReadAll(Fixture.LayersPath() + "/config.xml");
+    const QByteArray Written = FileContent(Fixture.LayersPath() + "/config.xml");
     QVERIFY(Written.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
     QVERIFY(Written.contains("<dir3>121-81</dir3>"));
     QCOMPARE(Written.count("<directionsclick>"), 1);
@@ -477,7 +471,7 @@ void TestLayerGroupMgmt::SetDirectionCoordXYWithoutOrWithBrokenFile()
     Sandbox.WriteFile("Map/layers/config.xml", "<layers>");
     Mgmt.SetDirectionCoordXY(2, "7-7");
     QCOMPARE(Mgmt.GetDirection_ClickCoordXY(2), QStringLiteral("5-5"));
-    QCOMPARE(ReadAll(Fixture.LayersPath() + "/config.xml"), QByteArray("<layers>"));
+    QCOMPARE(FileContent(Fixture.LayersPath() + "/config.xml"), QByteArray("<layers>"));
 
     QFile::remove(Fixture.LayersPath() + "/config.xml");
     Mgmt.SetDirectionCoordXY(2, "8-8");
