@@ -1,1 +1,188 @@
 #include "bitmaplayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+TBitmapLayer::TBitmapLayer(QSize Size)
+    : FBitmap(Size.width(), Size.height())
+{
+    FBitmap.DrawMode = TDrawMode::dmBlend;
+}
+
+void TBitmapLayer::SetPosition(QPoint Position)
+{
+    if (Position == FPosition)
+        return;
+    FPosition = Position;
+    ReportCoveredArea(FVisible);
+}
+
+void TBitmapLayer::SetVisible(bool Visible)
+{
+    if (Visible == FVisible)
+        return;
+    FVisible = Visible;
+    ReportCoveredArea(true);
+}
+
+void TBitmapLayer::SetMasterAlpha(int MasterAlpha)
+{
+    MasterAlpha = std::clamp(MasterAlpha, 0, 255);
+    if (MasterAlpha == FMasterAlpha)
+        return;
+    FMasterAlpha = MasterAlpha;
+    ReportCoveredArea(FVisible);
+}
+
+void TBitmapLayer::Changed()
+{
+    ReportCoveredArea(FVisible);
+}
+
+void TBitmapLayer::Changed(const QRect &BitmapRect)
+{
+    if (FVisible && FStack)
+        FStack->AddDirty(BitmapRect.intersected(FBitmap.BoundsRect()).translated(FPosition));
+}
+
+void TBitmapLayer::SetStack(TBitmapLayerStack *Stack)
+{
+    ReportCoveredArea(FVisible);
+    FStack = Stack;
+    FReportedArea = QRect();
+    ReportCoveredArea(FVisible);
+}
+
+void TBitmapLayer::ReportCoveredArea(bool Seen)
+{
+    const QRegion Covered = QRegion(FReportedArea) + Area();
+    FReportedArea = Area();
+    if (Seen && FStack)
+        FStack->AddDirty(Covered);
+}
+
+void TBitmapLayerStack::SetBackground(const TBitmap32 &Picture)
+{
+    FBackground = Picture;
+    AddDirty(MapBounds());
+}
+
+void TBitmapLayerStack::SetBackground(QSize Size, QRgb Color)
+{
+    FBackground.SetSize(Size.width(), Size.height());
+    FBackground.Clear(Color);
+    AddDirty(MapBounds());
+}
+
+TBitmapLayer *TBitmapLayerStack::Add(std::unique_ptr<TBitmapLayer> Layer)
+{
+    return Insert(Count(), std::move(Layer));
+}
+
+TBitmapLayer *TBitmapLayerStack::Insert(int Index, std::unique_ptr<TBitmapLayer> Layer)
+{
+    if (Index < 0 || Index > Count())
+        throw std::out_of_range("layer index outside the stack");
+    TBitmapLayer *Added = FLayers.insert(FLayers.begin() + Index, std::move(Layer))->get();
+    Added->SetStack(this);
+    return Added;
+}
+
+std::unique_ptr<TBitmapLayer> TBitmapLayerStack::Take(int Index)
+{
+    std::unique_ptr<TBitmapLayer> Taken = std::move(FLayers.at(Index));
+    FLayers.erase(FLayers.begin() + Index);
+    Taken->SetStack(nullptr);
+    return Taken;
+}
+
+void TBitmapLayerStack::Remove(int Index)
+{
+    Take(Index);
+}
+
+void TBitmapLayerStack::Clear()
+{
+    while (Count() > 0)
+        Remove(Count() - 1);
+}
+
+int TBitmapLayerStack::IndexOf(const TBitmapLayer *Layer) const
+{
+    const auto Found
+        = std::find_if(FLayers.begin(), FLayers.end(), [Layer](const auto &Own) { return Own.get() == Layer; });
+    return Found == FLayers.end() ? -1 : int(Found - FLayers.begin());
+}
+
+namespace {
+
+// Image for the screen: every alpha byte becomes 255, the colours stay.
+// Alpha is meaningless here: the background is opaque, and the blend rule's
+// colour channels do not depend on the destination's alpha.
+QImage Opaque(QImage Image)
+{
+    for (int Y = 0; Y < Image.height(); ++Y) {
+        QRgb *Row = reinterpret_cast<QRgb *>(Image.scanLine(Y));
+        std::for_each(Row, Row + Image.width(), [](QRgb &Pixel) { Pixel |= 0xFF000000u; });
+    }
+    Image.reinterpretAsFormat(QImage::Format_RGB32);
+    return Image;
+}
+
+// The map column (or row) that each of Count view pixels from First on shows
+// at Scale: sampled at the view pixel's centre, kept inside 0 .. Limit - 1.
+std::vector<int> SampleIndexes(int First, int Count, double Scale, int Limit)
+{
+    std::vector<int> Indexes(Count);
+    for (int I = 0; I < Count; ++I)
+        Indexes[I] = std::clamp(int(std::floor((First + I + 0.5) / Scale)), 0, Limit - 1);
+    return Indexes;
+}
+
+} // namespace
+
+QImage TBitmapLayerStack::ComposeRect(const QRect &MapRect) const
+{
+    const QRect Area = MapRect.intersected(MapBounds());
+    if (Area.isEmpty())
+        return QImage();
+    TBitmap32 Canvas;
+    Canvas.Assign(FBackground.Image().copy(Area));
+    for (const auto &Layer : FLayers)
+        if (Layer->Visible())
+            Canvas.Draw(Layer->Position().x() - Area.left(), Layer->Position().y() - Area.top(), Layer->Bitmap(),
+                Layer->MasterAlpha());
+    QImage Composed = Opaque(std::move(Canvas.Image()));
+    Composed.setOffset(Area.topLeft());
+    return Composed;
+}
+
+QImage TBitmapLayerStack::ComposeScaled(const QRect &ViewRect, double Scale) const
+{
+    if (ViewRect.isEmpty() || FBackground.Empty() || Scale <= 0)
+        return QImage();
+    const std::vector<int> Columns = SampleIndexes(ViewRect.left(), ViewRect.width(), Scale, FBackground.Width());
+    const std::vector<int> Rows = SampleIndexes(ViewRect.top(), ViewRect.height(), Scale, FBackground.Height());
+    const QImage Part = ComposeRect(QRect(QPoint(Columns.front(), Rows.front()), QPoint(Columns.back(), Rows.back())));
+    QImage Scaled(ViewRect.size(), QImage::Format_RGB32);
+    for (int Y = 0; Y < Scaled.height(); ++Y) {
+        const QRgb *From = reinterpret_cast<const QRgb *>(Part.constScanLine(Rows[Y] - Rows.front()));
+        QRgb *To = reinterpret_cast<QRgb *>(Scaled.scanLine(Y));
+        for (int X = 0; X < Scaled.width(); ++X)
+            To[X] = From[Columns[X] - Columns.front()];
+    }
+    Scaled.setOffset(ViewRect.topLeft());
+    return Scaled;
+}
+
+void TBitmapLayerStack::AddDirty(const QRegion &MapRegion)
+{
+    FDirty += MapRegion.intersected(MapBounds());
+}
+
+QRegion TBitmapLayerStack::TakeDirtyRegion()
+{
+    return std::exchange(FDirty, QRegion());
+}
