@@ -2,6 +2,8 @@
 
 #include "clifailure.h"
 
+#include <QFileInfo>
+
 namespace {
 
 [[noreturn]] void BadArguments(const QString &Problem)
@@ -19,29 +21,86 @@ QString OptionValue(const QStringList &Arguments, qsizetype &Index)
 }
 
 // "G=M", split at the first "=".
-TDumpStep SelectStep(const QString &Value)
+TClickStep SelectStep(const QString &Value)
 {
     const qsizetype Equals = Value.indexOf(QLatin1Char('='));
     if (Equals <= 0 || Equals == Value.size() - 1)
         BadArguments(QStringLiteral("--select needs GROUPDIR=MAINLAYERDIR, not '%1'").arg(Value));
-    return {TDumpStep::TKind::Select, Value.left(Equals), Value.mid(Equals + 1)};
+    return {TClickStep::TKind::Select, Value.left(Equals), Value.mid(Equals + 1)};
 }
 
-void ParseArgument(const QStringList &Arguments, qsizetype &Index, TDumpRequest &Request)
+// The picture format named by the file's extension, in any case.
+QByteArray OutputFormat(const QString &File)
+{
+    const QString Extension = QFileInfo(File).suffix().toLower();
+    if (Extension == QLatin1String("png"))
+        return QByteArrayLiteral("png");
+    if (Extension == QLatin1String("jpg") || Extension == QLatin1String("jpeg"))
+        return QByteArrayLiteral("jpeg");
+    BadArguments(QStringLiteral("the output file '%1' must end in .png, .jpg or .jpeg").arg(File));
+}
+
+void SetOutputFile(TRenderOptions &Render, const QString &File)
+{
+    if (!Render.OutputFile.isEmpty())
+        BadArguments(QStringLiteral("more than one output file: '%1'").arg(File));
+    Render.OutputFormat = OutputFormat(File);
+    Render.OutputFile = File;
+}
+
+// True when the argument at Index is an option of the map and its clicks.
+bool ParseMapOption(const QStringList &Arguments, qsizetype &Index, TMapRequest &Map)
 {
     const QString &Argument = Arguments.at(Index);
     if (Argument == QLatin1String("--program-folder"))
-        Request.ProgramFolder = OptionValue(Arguments, Index);
+        Map.ProgramFolder = OptionValue(Arguments, Index);
     else if (Argument == QLatin1String("--free"))
-        Request.Steps.push_back({TDumpStep::TKind::FreeMode, OptionValue(Arguments, Index), {}});
+        Map.Steps.push_back({TClickStep::TKind::FreeMode, OptionValue(Arguments, Index), {}});
     else if (Argument == QLatin1String("--select"))
-        Request.Steps.push_back(SelectStep(OptionValue(Arguments, Index)));
-    else if (Argument.startsWith(QLatin1Char('-')))
-        BadArguments(QStringLiteral("unknown option '%1'").arg(Argument));
-    else if (!Request.MapFolder.isEmpty())
-        BadArguments(QStringLiteral("more than one map folder: '%1'").arg(Argument));
+        Map.Steps.push_back(SelectStep(OptionValue(Arguments, Index)));
     else
-        Request.MapFolder = Argument;
+        return false;
+    return true;
+}
+
+// True when the argument at Index is an option of "render".
+bool ParseRenderOption(const QStringList &Arguments, qsizetype &Index, TRenderOptions &Render)
+{
+    const QString &Argument = Arguments.at(Index);
+    if (Argument == QLatin1String("--no-boxes"))
+        Render.WithBoxes = false;
+    else if (Argument == QLatin1String("--describe"))
+        Render.WithDescriptions = true;
+    else if (Argument == QLatin1String("--hide"))
+        Render.HiddenGroups.append(OptionValue(Arguments, Index));
+    else if (Argument == QLatin1String("-o"))
+        SetOutputFile(Render, OptionValue(Arguments, Index));
+    else
+        return false;
+    return true;
+}
+
+void ParseArgument(const QStringList &Arguments, qsizetype &Index, TCliRequest &Request)
+{
+    if (ParseMapOption(Arguments, Index, Request.Map))
+        return;
+    if (Request.Command == TCliCommand::Render && ParseRenderOption(Arguments, Index, Request.Render))
+        return;
+    const QString &Argument = Arguments.at(Index);
+    if (Argument.startsWith(QLatin1Char('-')))
+        BadArguments(QStringLiteral("unknown option '%1'").arg(Argument));
+    if (!Request.Map.MapFolder.isEmpty())
+        BadArguments(QStringLiteral("more than one map folder: '%1'").arg(Argument));
+    Request.Map.MapFolder = Argument;
+}
+
+TCliCommand Command(const QString &Name)
+{
+    if (Name == QLatin1String("dump"))
+        return TCliCommand::Dump;
+    if (Name == QLatin1String("render"))
+        return TCliCommand::Render;
+    BadArguments(QStringLiteral("unknown command '%1'").arg(Name));
 }
 
 } // namespace
@@ -49,19 +108,23 @@ void ParseArgument(const QStringList &Arguments, qsizetype &Index, TDumpRequest 
 QString UsageText()
 {
     return QStringLiteral("usage: kivo-cli dump MAPFOLDER [--program-folder DIR] [--free GROUPDIR]... "
-                          "[--select GROUPDIR=MAINLAYERDIR]...");
+                          "[--select GROUPDIR=MAINLAYERDIR]...\n"
+                          "       kivo-cli render MAPFOLDER [--program-folder DIR] [--free GROUPDIR]... "
+                          "[--select GROUPDIR=MAINLAYERDIR]... [--no-boxes] [--describe] [--hide GROUPDIR]... "
+                          "-o OUT.png|OUT.jpg");
 }
 
-TDumpRequest ParseDumpArguments(const QStringList &Arguments)
+TCliRequest ParseArguments(const QStringList &Arguments)
 {
     if (Arguments.isEmpty())
         BadArguments(QStringLiteral("no command given"));
-    if (Arguments.front() != QLatin1String("dump"))
-        BadArguments(QStringLiteral("unknown command '%1'").arg(Arguments.front()));
-    TDumpRequest Request;
+    TCliRequest Request;
+    Request.Command = Command(Arguments.front());
     for (qsizetype Index = 1; Index < Arguments.size(); ++Index)
         ParseArgument(Arguments, Index, Request);
-    if (Request.MapFolder.isEmpty())
+    if (Request.Map.MapFolder.isEmpty())
         BadArguments(QStringLiteral("no map folder given"));
+    if (Request.Command == TCliCommand::Render && Request.Render.OutputFile.isEmpty())
+        BadArguments(QStringLiteral("no output file given (-o OUT.png or -o OUT.jpg)"));
     return Request;
 }

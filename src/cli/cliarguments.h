@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +8,7 @@
 
 // One click that the command line asks for, applied in command-line order:
 // free mode on for a group, or the selection of one of its main layers.
-struct TDumpStep
+struct TClickStep
 {
     enum class TKind { FreeMode, Select };
 
@@ -16,17 +17,39 @@ struct TDumpStep
     QString MainlayerDir; // the main layer's folder name (Select only)
 };
 
-// The command "dump MAPFOLDER [--program-folder DIR] [--free G]... [--select G=M]...".
-struct TDumpRequest
+// The map that every command loads, and the clicks made on it:
+// "MAPFOLDER [--program-folder DIR] [--free G]... [--select G=M]...".
+struct TMapRequest
 {
     QString MapFolder;
     QString ProgramFolder; // empty: the folder of the executable
-    std::vector<TDumpStep> Steps;
+    std::vector<TClickStep> Steps;
 };
 
-// The usage line printed with every argument error.
+// The options of "render": "[--no-boxes] [--describe] [--hide G]... -o OUT".
+struct TRenderOptions
+{
+    bool WithBoxes = true;
+    bool WithDescriptions = false;
+    QStringList HiddenGroups; // folder names, "MainLayerGroup" for the global group
+    QString OutputFile;
+    QByteArray OutputFormat; // "png" or "jpeg", from the output file's extension
+};
+
+enum class TCliCommand { Dump, Render };
+
+// A parsed command line: the command, the map it works on and, for
+// "render", its options.
+struct TCliRequest
+{
+    TCliCommand Command = TCliCommand::Dump;
+    TMapRequest Map;
+    TRenderOptions Render; // render only
+};
+
+// The usage lines printed with every argument error.
 QString UsageText();
 
 // Parses the arguments after the program name. Throws ECliFailure with
-// ExitBadArguments naming the problem when they do not form a dump command.
-TDumpRequest ParseDumpArguments(const QStringList &Arguments);
+// ExitBadArguments naming the problem when they do not form a command.
+TCliRequest ParseArguments(const QStringList &Arguments);

@@ -1,11 +1,11 @@
+#include "cliapplication.h"
 #include "cliarguments.h"
 #include "cliconsole.h"
 #include "clifailure.h"
 #include "dump.h"
+#include "render.h"
 
 #include "model/kivoerror.h"
-
-#include <QCoreApplication>
 
 // kivo-cli: the headless companion of kivo for scripts and acceptance tests.
 // Exit codes: see TExitCode.
@@ -20,13 +20,21 @@ int Fail(const ECliFailure &Failure)
     return Failure.Code();
 }
 
+void RunCommand(const TCliRequest &Request)
+{
+    if (Request.Command == TCliCommand::Render)
+        RunRender(Request.Map, Request.Render);
+    else
+        RunDump(Request.Map);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const QCoreApplication App(argc, argv);
+    const std::unique_ptr<QGuiApplication> Application = StartApplication(argc, argv);
     try {
-        RunDump(ParseDumpArguments(QCoreApplication::arguments().mid(1)));
+        RunCommand(ParseArguments(QCoreApplication::arguments().mid(1)));
         return ExitOk;
     } catch (const ECliFailure &Failure) {
         return Fail(Failure);

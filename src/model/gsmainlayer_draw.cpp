@@ -1,1 +1,206 @@
+// How a main layer draws itself: PNG layers, embedded graphics, the markers
+// of its picture groups and quick spots, and the labels of its quick spots.
+// All positions are map coordinates, which are the pixel positions of the
+// map-sized bitmaps drawn on.
 #include "gsmainlayer.h"
+
+#include "bitmap32.h"
+#include "bitmapio.h"
+#include "dm.h"
+#include "kivoerror.h"
+#include "loaderrorlist.h"
+
+#include <QCollator>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr QRgb Red = 0xFFFF0000;
+constexpr QRgb Yellow = 0xFFFFFF00;
+constexpr QRgb Magenta = 0xFFFF00FF;
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb Green = 0xFF00FF00;
+
+constexpr int PictureGroupMarkerSize = 20;
+constexpr int QuickSpotMarkerSize = 10;
+constexpr int PictureGroupBorder = 2;
+
+// The labels' font: 12 points of the face that stands for the bitmap's
+// default. A fixed family, so that labels have the same pixels on every
+// machine; fontconfig serves it everywhere the program is installed.
+QFont LabelFont()
+{
+    return QFont(QStringLiteral("DejaVu Sans"), 12);
+}
+
+// Markers are drawn for positions from 0 up to the width and the height
+// included (a marker on the edge shows clipped); others are left out.
+bool MarkerShown(const TBitmap32 &Bitmap, int X, int Y)
+{
+    return X >= 0 && X <= Bitmap.Width() && Y >= 0 && Y <= Bitmap.Height();
+}
+
+// A yellow square with a red border, centred on (X, Y).
+void DrawPictureGroupMarker(TBitmap32 &Bitmap, int X, int Y)
+{
+    constexpr int Half = PictureGroupMarkerSize / 2;
+    constexpr int Inner = Half - PictureGroupBorder;
+    Bitmap.FillRect(X - Half, Y - Half, X + Half, Y + Half, Red);
+    Bitmap.FillRect(X - Inner, Y - Inner, X + Inner, Y + Inner, Yellow);
+}
+
+// A magenta square with a white outline and a white cross, centred on (X, Y).
+void DrawQuickSpotMarker(TBitmap32 &Bitmap, int X, int Y)
+{
+    constexpr int Half = QuickSpotMarkerSize / 2;
+    const int L = X - Half, T = Y - Half, R = X + Half, B = Y + Half;
+    Bitmap.FillRect(L, T, R, B, Magenta);
+    Bitmap.Line(L, T, R, T, White);
+    Bitmap.Line(R, T, R, B, White);
+    Bitmap.Line(R, B, L, B, White);
+    Bitmap.Line(L, B, L, T, White);
+    Bitmap.Line(L, T, R, B, White);
+    Bitmap.Line(L, B, R, T, White);
+}
+
+// Caption in green on a black box whose top-left corner lies 3 pixels right
+// of and 42 above the spot, with a white line from below the label to the spot.
+void DrawQuickSpotLabel(TBitmap32 &Bitmap, int X, int Y, const QString &Caption)
+{
+    Bitmap.Font = LabelFont();
+    const QSize Extent = Bitmap.TextExtent(Caption);
+    const int W = Extent.width(), H = Extent.height();
+    Bitmap.FillRect(X + 3, Y - 42, X + W + 7, Y + H - 38, Black);
+    Bitmap.RenderText(X + 5, Y - 40, Caption, Green);
+    Bitmap.Line(X + 5, Y + H - 35, X, Y, White);
+}
+
+// An embedded graphic ready to draw: its PNG file and the marker's position.
+struct TPlacedGraphic
+{
+    QString File;
+    int X = -1;
+    int Y = -1;
+};
+
+// Marker "graphic@x-y": the graphic of the program folder and the position;
+// nothing without "@" or without the graphic file. Bad coordinates are
+// reported in the error list.
+std::optional<TPlacedGraphic> PlaceGraphic(const QString &Marker)
+{
+    const qsizetype At = Marker.indexOf(QLatin1Char('@'));
+    if (At < 0)
+        return std::nullopt;
+    TPlacedGraphic Placed{DM->PrgFile(QStringLiteral("embgraph/") + Marker.left(At) + QStringLiteral(".png"))};
+    if (!QFileInfo::exists(Placed.File))
+        return std::nullopt;
+    if (!GetXYCoordinates(Marker.mid(At + 1), Placed.X, Placed.Y)) {
+        AddToLoadErrorList(Marker + QStringLiteral(": Fehlerhafte Koordinaten"));
+        return std::nullopt;
+    }
+    return Placed;
+}
+
+// The graphic last read, kept for the next marker of the same graphic.
+class TGraphicCache
+{
+public:
+    TGraphicCache() { FGraphic.DrawMode = TDrawMode::dmBlend; }
+
+    // The picture of File, or nullptr when it cannot be read.
+    const TBitmap32 *Get(const QString &File)
+    {
+        if (File == FFile)
+            return &FGraphic;
+        if (!LoadPNGToBitmap(&FGraphic, File)) {
+            FFile.clear();
+            return nullptr;
+        }
+        FFile = File;
+        return &FGraphic;
+    }
+
+private:
+    TBitmap32 FGraphic;
+    QString FFile;
+};
+
+// The marker names in case-insensitive, locale-aware order.
+QStringList SortedMarkers(const TGSLayer &Layer)
+{
+    QStringList Markers;
+    for (int I = 0; I < Layer.EmbGraphsCount(); ++I)
+        Markers.append(Layer.GetEmbGraph(I));
+    QCollator Collator;
+    Collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(Markers.begin(), Markers.end(), Collator);
+    return Markers;
+}
+
+} // namespace
+
+void TLayerImg::DrawToBmp32(TBitmap32 &Bmp) const
+{
+    QImageReader Reader(PNGImageFileNamePath, "png");
+    const QImage Image = Reader.read();
+    if (Image.isNull())
+        throw EKivoError(
+            QStringLiteral("Cannot read the PNG layer \"%1\": %2").arg(PNGImageFileNamePath, Reader.errorString()));
+    Bmp.Assign(Image);
+}
+
+void TGSMainlayer::DrawToLayer_PNG(TBitmap32 &ABitmap) const
+{
+    TBitmap32 Layer;
+    Layer.DrawMode = TDrawMode::dmBlend;
+    for (int I = 0; I < LayerImgCount(); ++I) {
+        GetLayerImg(I)->DrawToBmp32(Layer);
+        ABitmap.Draw(0, 0, Layer);
+    }
+}
+
+void TGSMainlayer::DrawToLayer_EmbeddedGraphs(TBitmap32 &ABitmap) const
+{
+    if (!DM)
+        return;
+    const QStringList Markers = SortedMarkers(*this);
+    TGraphicCache Cache;
+    for (auto Marker = Markers.crbegin(); Marker != Markers.crend(); ++Marker) {
+        const std::optional<TPlacedGraphic> Placed = PlaceGraphic(*Marker);
+        const TBitmap32 *Graphic = Placed ? Cache.Get(Placed->File) : nullptr;
+        if (Graphic)
+            ABitmap.Draw(Placed->X - Graphic->Width() / 2, Placed->Y - Graphic->Height() / 2, *Graphic);
+    }
+}
+
+void TGSMainlayer::DrawToLayer_PicturePoints(TBitmap32 &ABitmap) const
+{
+    for (int I = 0; I < PictureGroupCount(); ++I) {
+        const TPictureGroup &Group = *GetPictureGroup(I);
+        if (MarkerShown(ABitmap, Group.PosX(), Group.PosY()))
+            DrawPictureGroupMarker(ABitmap, Group.PosX(), Group.PosY());
+    }
+}
+
+void TGSMainlayer::DrawToLayer_QuickSpots(TBitmap32 &ABitmap) const
+{
+    for (int I = 0; I < QuickSpotPictureCount(); ++I) {
+        const TQuickSpotPicture &Spot = *GetQuickSpotPicture(I);
+        if (!Spot.NoPicture() && MarkerShown(ABitmap, Spot.PosX(), Spot.PosY()))
+            DrawQuickSpotMarker(ABitmap, Spot.PosX(), Spot.PosY());
+    }
+}
+
+void TGSMainlayer::DrawToLayer_DescribeStuff(TBitmap32 &ABitmap) const
+{
+    for (int I = 0; I < QuickSpotPictureCount(); ++I) {
+        const TQuickSpotPicture &Spot = *GetQuickSpotPicture(I);
+        if (Spot.PosX() >= 0 && Spot.PosY() >= 0)
+            DrawQuickSpotLabel(ABitmap, Spot.PosX(), Spot.PosY(), Spot.Caption());
+    }
+}

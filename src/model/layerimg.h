@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TBitmap32;
+
 // One PNG layer of a layer: a transparent picture of the map's size, stored
 // as a PNG file in the layer's folder. Only its path is kept; the pixels are
 // read when the layer is drawn.
@@ -13,4 +15,8 @@ struct TLayerImg
     int DrawOrderNumber = 0; // the owning group's draw order, copied when the group loads
     QString PNGImageFileNamePath;
     bool Visible = true;
+
+    // Replaces Bmp's size and pixels with the PNG file, alpha kept. Throws
+    // EKivoError naming the file when it cannot be read.
+    void DrawToBmp32(TBitmap32 &Bmp) const;
 };

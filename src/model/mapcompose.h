@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <set>
+
+class TBitmap32;
+class TGSMainlayer;
+class TLayerGroupBase;
+class TLayerGroupMgmt;
+
+// What a group's base layer shows of its selected main layer, in this order:
+// the PNG layers, the embedded graphics and, WithBoxes, the picture-group
+// and quick-spot markers. Draws onto Layer without clearing it; throws
+// EKivoError when a PNG layer cannot be read.
+void DrawGroupBaseLayer(TBitmap32 &Layer, const TGSMainlayer &Mainlayer, bool WithBoxes);
+
+// How the composed map is drawn: the map view's settings that change it.
+struct TComposeOptions
+{
+    bool WithBoxes = true;         // "Draw Without Boxes" not set
+    bool WithDescriptions = false; // "Show Describe-Layer" ticked
+    // Groups whose base layer is hidden (the frame's visibility button);
+    // their descriptions stay, as they lie on the describe layer.
+    std::set<const TLayerGroupBase *> HiddenGroups;
+    // Called after each group with the number of groups done and their total.
+    std::function<void(int Done, int Count)> Progress;
+};
+
+// The composed map as the map view shows it, one map pixel per bitmap pixel.
+// Map holds the background; over it lie, in the order of the view's layer
+// stack, the base layers of the groups of Mgmt in visual order and then of
+// GlobalGroup, each drawn on its own transparent layer of the map's size and
+// blended onto Map; a group without a selected main layer adds nothing. The
+// describe layer (the quick-spot labels of every group with a selected main
+// layer, in the same order) lies on top when asked for. The quick-watch
+// overlays of "select all draw" groups are not part of it: every redraw of
+// the view hides them, and only the blend-layer control shows one again.
+// Throws EKivoError when a PNG layer cannot be read.
+void ComposeMap(TBitmap32 &Map, const TLayerGroupMgmt &Mgmt, const TLayerGroupBase &GlobalGroup,
+                const TComposeOptions &Options);
