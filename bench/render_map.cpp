@@ -1,0 +1,166 @@
+#include "render_map.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace RenderMap {
+namespace {
+
+QString GroupName(int Group)
+{
+    return QStringLiteral("G%1").arg(Group, 2, 10, QLatin1Char('0'));
+}
+
+void WriteText(const QString &Path, const QByteArray &Text)
+{
+    QDir().mkpath(QFileInfo(Path).path());
+    QFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Text) != Text.size())
+        qFatal("cannot write %s", qPrintable(Path));
+}
+
+void SaveImage(const QImage &Image, const QString &Path, const char *Format, int Quality = -1)
+{
+    QDir().mkpath(QFileInfo(Path).path());
+    if (!Image.save(Path, Format, Quality))
+        qFatal("cannot write %s", qPrintable(Path));
+}
+
+// Soft overlapping colour blobs over a gradient, with fine noise, so that
+// the JPEG has the detail of a photograph.
+QImage Background()
+{
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    QPainter Painter(&Image);
+    QLinearGradient Sky(0, 0, 0, Height);
+    Sky.setColorAt(0, QColor(120, 150, 110));
+    Sky.setColorAt(1, QColor(170, 150, 100));
+    Painter.fillRect(Image.rect(), Sky);
+    QRandomGenerator Random(7);
+    Painter.setPen(Qt::NoPen);
+    for (int I = 0; I < 900; ++I) {
+        Painter.setBrush(QColor(Random.bounded(256), Random.bounded(256), Random.bounded(256), 40));
+        Painter.drawEllipse(QPoint(Random.bounded(Width), Random.bounded(Height)), 40 + Random.bounded(300),
+                            40 + Random.bounded(300));
+    }
+    Painter.end();
+    for (int Y = 0; Y < Height; ++Y) {
+        QRgb *Row = reinterpret_cast<QRgb *>(Image.scanLine(Y));
+        for (int X = 0; X < Width; ++X) {
+            const int Grain = int(Random.bounded(24)) - 12;
+            Row[X] = qRgb(qBound(0, qRed(Row[X]) + Grain, 255), qBound(0, qGreen(Row[X]) + Grain, 255),
+                          qBound(0, qBlue(Row[X]) + Grain, 255));
+        }
+    }
+    return Image;
+}
+
+// A transparent layer with a trail, a few labels and symbols of one group.
+QImage Overlay(int Group)
+{
+    QImage Image(Width, Height, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    QRandomGenerator Random(100 + Group);
+    const QColor Colour = QColor::fromHsv(36 * Group, 220, 200);
+    QPainterPath Trail(QPointF(Random.bounded(Width), Random.bounded(Height)));
+    for (int I = 0; I < 12; ++I)
+        Trail.lineTo(Random.bounded(Width), Random.bounded(Height));
+    Painter.setPen(QPen(Colour, 14, Qt::DashLine, Qt::FlatCap, Qt::BevelJoin));
+    Painter.drawPath(Trail);
+    Painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 40, QFont::Bold));
+    for (int I = 0; I < 12; ++I) {
+        const QPoint At(Random.bounded(Width - 400), 60 + Random.bounded(Height - 120));
+        Painter.setBrush(Colour);
+        Painter.setPen(QPen(Qt::white, 4));
+        Painter.drawEllipse(At, 30, 30);
+        Painter.setPen(Colour.darker());
+        Painter.drawText(At + QPoint(45, 15), QStringLiteral("Place %1-%2").arg(Group).arg(I));
+    }
+    return Image;
+}
+
+QString GroupList()
+{
+    QString Xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<layers><linked_layergroups>");
+    for (int Group = 0; Group < GroupCount; ++Group)
+        Xml += QStringLiteral("<g draworder=\"%1\">%2</g>").arg(Group).arg(GroupName(Group));
+    return Xml + QStringLiteral("</linked_layergroups></layers>\n");
+}
+
+void WriteMainlayer(const QString &Map, int Group)
+{
+    const QString Path = Map + QStringLiteral("/layers/") + GroupName(Group) + QStringLiteral("/M");
+    const QString Condition = Group == 0 ? QString() : QStringLiteral("<condition>none</condition>");
+    WriteText(Path + QStringLiteral("/config.xml"),
+              QStringLiteral("<gslayer><caption>Layer %1</caption><conditions>%2</conditions>"
+                             "<pnglayers><pnglayer>overlay</pnglayer></pnglayers></gslayer>")
+                  .arg(Group)
+                  .arg(Condition)
+                  .toUtf8());
+    SaveImage(Overlay(Group), Path + QStringLiteral("/overlay.png"), "png");
+    for (int Spot = 0; Spot < 2; ++Spot) {
+        const QPoint At(300 + 350 * Group, 400 + 1200 * Spot);
+        QDir().mkpath(Path + QStringLiteral("/pictures/%1-%2@Spot %3").arg(At.x()).arg(At.y()).arg(Spot));
+        WriteText(Path + QStringLiteral("/quickspot/%1-%2@Quick %3").arg(At.x() + 80).arg(At.y() + 300).arg(Spot), {});
+    }
+    WriteText(Path + QStringLiteral("/embgraph/pin@%1-%2").arg(500 + 300 * Group).arg(2500), {});
+}
+
+QString Generate(const QString &Program)
+{
+    WriteText(Program + QStringLiteral("/config.xml"),
+              "<kivo><config><mapfolder>maps</mapfolder><showmylogo>0</showmylogo><timewarning>0</timewarning>"
+              "<presszoom>0</presszoom></config><layereditor/></kivo>");
+    QImage Pin(48, 48, QImage::Format_ARGB32);
+    Pin.fill(qRgba(220, 30, 30, 255));
+    SaveImage(Pin, Program + QStringLiteral("/embgraph/pin.png"), "png");
+    const QString Map = Program + QStringLiteral("/maps/Big");
+    SaveImage(Background(), Map + QStringLiteral("/background.jpg"), "jpeg", 90);
+    WriteText(Map + QStringLiteral("/layers/config.xml"), GroupList().toUtf8());
+    for (int Group = 0; Group < GroupCount; ++Group)
+        WriteMainlayer(Map, Group);
+    return Map;
+}
+
+QTemporaryDir &Dir()
+{
+    static QTemporaryDir Folder;
+    return Folder;
+}
+
+} // namespace
+
+const QString &ProgramFolder()
+{
+    static const QString Path = Dir().path();
+    return Path;
+}
+
+const QString &MapFolder()
+{
+    static const QString Path = Generate(ProgramFolder());
+    return Path;
+}
+
+QStringList PngLayers()
+{
+    QStringList Paths;
+    for (int Group = 0; Group < GroupCount; ++Group)
+        Paths.append(MapFolder() + QStringLiteral("/layers/") + GroupName(Group) + QStringLiteral("/M/overlay.png"));
+    return Paths;
+}
+
+QString FirstSelection()
+{
+    return GroupName(0) + QStringLiteral("=M");
+}
+
+} // namespace RenderMap
