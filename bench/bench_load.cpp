@@ -141,11 +141,5 @@ BENCHMARK(BM_ListAndReadReference)->Unit(benchmark::kMillisecond)->MinWarmUpTime
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    TRatioReporter Reporter("BM_LoadMap", "BM_ListAndReadReference");
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithRatio(argc, argv, "BM_LoadMap", "BM_ListAndReadReference");
 }

@@ -57,11 +57,5 @@ BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    TRatioReporter Reporter("BM_TMapCreate", "BM_FullDecode");
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithRatio(argc, argv, "BM_TMapCreate", "BM_FullDecode");
 }

@@ -49,13 +49,7 @@ BENCHMARK(BM_DecodePng)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    const QGuiApplication App(argc, argv);
     RenderMap::MapFolder();
-    TRatioReporter Reporter("BM_GroupRedraw", "BM_DecodePng");
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithRatio(argc, argv, "BM_GroupRedraw", "BM_DecodePng");
 }

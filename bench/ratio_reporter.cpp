@@ -38,3 +38,14 @@ double TRatioReporter::MedianTime(const std::string &Name) const
     std::nth_element(Times.begin(), Times.begin() + Times.size() / 2, Times.end());
     return Times[Times.size() / 2];
 }
+
+int RunBenchmarksWithRatio(int &Argc, char **Argv, const std::string &Measured, const std::string &Reference)
+{
+    benchmark::Initialize(&Argc, Argv);
+    if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
+        return 1;
+    TRatioReporter Reporter(Measured, Reference);
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -25,3 +25,7 @@ private:
     std::string FReference;
     std::map<std::string, std::vector<double>> FRealTimes; // per benchmark, one entry per repetition
 };
+
+// Runs the benchmarks named on the command line and reports them with the
+// ratio of Measured to Reference; the exit status for main.
+int RunBenchmarksWithRatio(int &Argc, char **Argv, const std::string &Measured, const std::string &Reference);
