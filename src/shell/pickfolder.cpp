@@ -14,7 +14,8 @@ bool IsBelow(const QString &Path, const QString &Root)
         return true;
     const QString CleanRoot = QDir::cleanPath(QFileInfo(Root).absoluteFilePath());
     const QString CleanPath = QDir::cleanPath(QFileInfo(Path).absoluteFilePath());
-    return CleanPath == CleanRoot || CleanPath.startsWith(CleanRoot + QLatin1Char('/')) || CleanRoot == QLatin1String("/");
+    const QString Prefix = CleanRoot.endsWith(QLatin1Char('/')) ? CleanRoot : CleanRoot + QLatin1Char('/');
+    return CleanPath == CleanRoot || CleanPath.startsWith(Prefix);
 }
 
 void ConfigurePicker(QFileDialog &Picker, bool EditBox, bool ShowFiles, bool NewFolderButton)
