@@ -1,6 +1,7 @@
 #include "model/dm.h"
 #include "shell/form_main.h"
 #include "shell/kivoapplication.h"
+#include "shell/resourcepictures.h"
 #include "shell/widgetdialogs.h"
 
 #include <QIcon>
@@ -9,12 +10,14 @@ int main(int argc, char *argv[])
 {
     TKivoApplication App(argc, argv);
     ApplyLavenderLook(App);
+    InitKivoResources();
     App.setWindowIcon(QIcon(QStringLiteral(":/kivo/kivo.svg")));
     TWidgetDialogs WidgetDialogs;
     SetDialogs(&WidgetDialogs);
 
     TDM DataModule(QCoreApplication::applicationDirPath());
     TForm_Main Form_Main;
+    Form_Main.ShowSplash();
     Form_Main.show();
     return App.exec();
 }
