@@ -4,11 +4,6 @@
 
 namespace {
 
-QString RadioListKey(const TGSMainlayer *Mainlayer)
-{
-    return Mainlayer->Caption() + Mainlayer->LayerDirName();
-}
-
 // The selected main layer when the radio list shows it, and so has it checked.
 TGSMainlayer *CheckedMainlayer(TLayerGroupBase &Group)
 {
@@ -32,19 +27,6 @@ void PropagateFrameChange(TLayerGroupMgmt &Mgmt, TLayerGroup &Group)
 }
 
 } // namespace
-
-std::vector<TGSMainlayer *> OfferedMainlayers(TLayerGroupBase &Group)
-{
-    std::vector<TGSMainlayer *> Offered;
-    const int Count = Group.MainlayersCount();
-    for (int I = 0; I < Count; ++I)
-        if (Group.FreeMode() || Group.GetMainlayers(I)->Visible())
-            Offered.push_back(Group.GetMainlayers(I));
-    std::stable_sort(Offered.begin(), Offered.end(), [](const TGSMainlayer *A, const TGSMainlayer *B) {
-        return RadioListKey(A).compare(RadioListKey(B)) < 0;
-    });
-    return Offered;
-}
 
 TGSMainlayer *OfferedMainlayer(TLayerGroupBase &Group, const QString &Dir)
 {

@@ -13,11 +13,6 @@
 // rebuilt after every click all the same, so that it always follows the
 // selections.
 
-// The main layers the group's radio list offers, in list order: those whose
-// Visible is set (all of them in free mode), sorted by Caption followed by
-// LayerDirName, by character code.
-std::vector<TGSMainlayer *> OfferedMainlayers(TLayerGroupBase &Group);
-
 // The offered main layer whose folder is named Dir; nullptr when none is.
 TGSMainlayer *OfferedMainlayer(TLayerGroupBase &Group, const QString &Dir);
 

@@ -60,3 +60,16 @@ void TLayerGroupBase::SetDrawOrderNumber(int Number)
         for (int I = 0; I < Mainlayer->LayerImgCount(); ++I)
             Mainlayer->GetLayerImg(I)->DrawOrderNumber = Number;
 }
+
+std::vector<TGSMainlayer *> OfferedMainlayers(TLayerGroupBase &Group)
+{
+    std::vector<TGSMainlayer *> Offered;
+    const int Count = Group.MainlayersCount();
+    for (int I = 0; I < Count; ++I)
+        if (Group.FreeMode() || Group.GetMainlayers(I)->Visible())
+            Offered.push_back(Group.GetMainlayers(I));
+    const auto Key = [](const TGSMainlayer *Mainlayer) { return Mainlayer->Caption() + Mainlayer->LayerDirName(); };
+    std::stable_sort(Offered.begin(), Offered.end(),
+                     [&Key](const TGSMainlayer *A, const TGSMainlayer *B) { return Key(A).compare(Key(B)) < 0; });
+    return Offered;
+}

@@ -104,3 +104,8 @@ public:
     TLayerGroup *FPrevLayerGroup = nullptr;
     TLayerGroup *FNextLayerGroup = nullptr;
 };
+
+// The main layers a group's frame offers for selection: those the cascade
+// made visible, or all of them in free mode; sorted by caption followed by
+// folder name, compared by character code.
+std::vector<TGSMainlayer *> OfferedMainlayers(TLayerGroupBase &Group);

@@ -1,0 +1,109 @@
+#include "frame_gslayer.h"
+
+#include "framepictures.h"
+#include "hooks.h"
+#include "radiolist.h"
+
+#include "model/bitmaplayer.h"
+#include "model/dialogseam.h"
+#include "model/layergroup.h"
+
+#include <QToolButton>
+
+void TFrame_GSLayer::RadioGroup_MainLayersClick()
+{
+    const int Index = RadioGroup_MainLayers->ItemIndex();
+    if (!FDoProceedLayerChange || Index < 0)
+        return;
+    SelectAndLoadSpots(RadioGroup_MainLayers->ItemMainlayer(Index));
+    if (FrameChangeHook)
+        FrameChangeHook(FLayerGroup, true);
+}
+
+void TFrame_GSLayer::SelectAndLoadSpots(TGSMainlayer *Mainlayer)
+{
+    FLayerGroup->SetSelectedMainlayer(Mainlayer);
+    Mainlayer->LoadSpotPictures();
+}
+
+void TFrame_GSLayer::SetSelectMLUp()
+{
+    const int Count = RadioGroup_MainLayers->Count();
+    if (Count == 0)
+        return;
+    const int Index = RadioGroup_MainLayers->ItemIndex();
+    RadioGroup_MainLayers->SetItemIndex(Index < 0 || Index == Count - 1 ? 0 : Index + 1);
+}
+
+bool TFrame_GSLayer::GetCheckedMLName(QString &CheckedMLName) const
+{
+    const int Index = RadioGroup_MainLayers->ItemIndex();
+    if (Index < 0)
+        return false;
+    CheckedMLName = RadioGroup_MainLayers->ItemText(Index);
+    return true;
+}
+
+void TFrame_GSLayer::Image_ChainClick()
+{
+    FChainTag = FChainTag == 1 ? 0 : 1;
+    if (!FDoProceedLayerChange)
+        return;
+    ShowLinkPicture();
+    FLayerGroup->Linked = FChainTag == 1;
+    // Only groups of the map's chain carry the link control.
+    auto *Chained = dynamic_cast<TLayerGroup *>(FLayerGroup);
+    if (FrameChangeHook)
+        FrameChangeHook(Chained ? Chained->FPrevLayerGroup : nullptr, true);
+}
+
+void TFrame_GSLayer::SpeedButton_FreeModeClick()
+{
+    ShowStatePictures();
+    const bool FreeMode = !SpeedButton_FreeMode->isChecked();
+    FLayerGroup->SetFreeMode(FreeMode);
+    const int Index = RadioGroup_MainLayers->ItemIndex();
+    if (FreeMode && Index >= 0)
+        SelectAndLoadSpots(RadioGroup_MainLayers->ItemMainlayer(Index));
+    if (FrameChangeHook)
+        FrameChangeHook(FLayerGroup, true);
+}
+
+void TFrame_GSLayer::SpeedButton_VisibleClick()
+{
+    ShowStatePictures();
+    if (TBitmapLayer *LayerBase = FLayerGroup->LayerGroupVisualPresentation.VisualLayers.LayerBase)
+        LayerBase->SetVisible(!SpeedButton_Visible->isChecked());
+}
+
+void TFrame_GSLayer::SpeedButton_NoteClick()
+{
+    const TGSMainlayer *Mainlayer = FLayerGroup->SelectedMainlayer();
+    if (Mainlayer && DoShowNotes)
+        DoShowNotes(Mainlayer->RTFNoticeFileNamePath());
+}
+
+void TFrame_GSLayer::EditPNGDirect()
+{
+    TGSMainlayer *Mainlayer = FLayerGroup->SelectedMainlayer();
+    if (!Mainlayer) {
+        Dialogs().ShowMessage(
+            QStringLiteral("Please choose a Layer in the Layergroup ") + FLayerGroup->Caption + QLatin1Char('!'));
+        return;
+    }
+    TLayerImg *First = Mainlayer->LayerImgCount() > 0 ? Mainlayer->GetLayerImg(0) : nullptr;
+    if (DoEditPNGLayer)
+        DoEditPNGLayer(
+            FLayerGroup, Mainlayer, First, [this](TGSMainlayer *Edited) { PostLayerEdit(Edited); }, this);
+}
+
+void TFrame_GSLayer::PostLayerEdit(TGSMainlayer *Mainlayer)
+{
+    if (Mainlayer) {
+        Mainlayer->RebuildPNGLayerImages();
+        Mainlayer->SetChangeTimeStamp();
+    }
+    LoadImgsAndPicsToSelectedMainlayer(true, false, false, false);
+    if (FrameChangeHook)
+        FrameChangeHook(nullptr, false);
+}

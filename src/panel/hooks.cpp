@@ -1,0 +1,10 @@
+#include "hooks.h"
+
+THookFrameChange FrameChangeHook;
+TDoDirectEdit DoDirectEdit;
+TDoWatchPictureGroup DoWatchPictureGroup;
+TDoShowQuickSpotPicture DoShowQuickSpotPicture;
+TDoEditPNGLayer DoEditPNGLayer;
+TDoStartChoosePGPosition DoStartChoosePGPosition;
+TDoShowNotes DoShowNotes;
+THookResourcePicture ResourcePictureHook;

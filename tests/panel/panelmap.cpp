@@ -1,0 +1,45 @@
+#include "panelmap.h"
+
+#include "model/layergroupmgmt.h"
+#include "panel/frame_gslayer.h"
+#include "panel/frame_gslayers.h"
+
+TPanelMap::TPanelMap()
+    : Fixture(Sandbox)
+{ }
+
+TPanelMap::~TPanelMap()
+{
+    Panel.reset();
+    Mgmt.reset();
+}
+
+void TPanelMap::Load(bool Refresh)
+{
+    Mgmt = std::make_unique<TLayerGroupMgmt>(Fixture.LayersPath(), TRect { 0, 0, 200, 150 }, QString());
+    Panel = std::make_unique<TFrame_GSLayers>(nullptr, *Mgmt, [this] { ++HookCalls; });
+    if (Refresh)
+        Panel->PropagateFrameChange(nullptr, true);
+    HookCalls = 0;
+}
+
+TFrame_GSLayer &TPanelMap::Frame(int Index) const
+{
+    return *Panel->Frame(Index);
+}
+
+void WriteChain(const TMapFixture &Fixture)
+{
+    Fixture.WriteLayerGroupList({ "<g>Seasons</g>", "<g>Routes</g>", "<g>Points</g>" });
+    Fixture.AddGroup("Seasons", "Season");
+    Fixture.AddGroup("Routes", "Route");
+    Fixture.AddGroup("Points", "Point");
+    Fixture.AddMainlayer("Seasons", "Summer", "Summer");
+    Fixture.AddMainlayer("Seasons", "Winter", "Winter");
+    Fixture.AddMainlayer("Routes", "Hike", "Hike", { "Summer@Seasons" });
+    Fixture.AddMainlayer("Routes", "Ski", "Ski", { "Winter@Seasons" });
+    Fixture.AddMainlayer("Routes", "Walk", "Walk", { "none" });
+    Fixture.AddMainlayer("Points", "Huts", "Huts", { "Hike@Routes" });
+    Fixture.AddMainlayer("Points", "Lifts", "Lifts", { "Ski@Routes" });
+    Fixture.AddMainlayer("Points", "Benches", "Benches", { "Walk@Routes" });
+}

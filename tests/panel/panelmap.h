@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/mapfixture.h"
+#include "common/scripteddialogs.h"
+
+#include <memory>
+
+class TFrame_GSLayer;
+class TFrame_GSLayers;
+class TLayerGroupMgmt;
+
+// A map in a sandbox with its management and panel, counting the calls of
+// the main window's hook. Build the map through Fixture, then call Load.
+class TPanelMap
+{
+public:
+    TPanelMap();
+    ~TPanelMap();
+
+    // Reads the map, creates the panel and, with Refresh, lets it refill
+    // every frame once, as the main window's first change does.
+    void Load(bool Refresh = true);
+    TFrame_GSLayer &Frame(int Index) const;
+
+    TSandbox Sandbox;
+    TMapFixture Fixture;
+    TScriptedDialogs Dialogs;
+    std::unique_ptr<TLayerGroupMgmt> Mgmt;
+    std::unique_ptr<TFrame_GSLayers> Panel;
+    int HookCalls = 0;
+};
+
+// Three chained groups: the season decides the routes, the route the points.
+//   Seasons: Summer, Winter
+//   Routes:  Hike (Summer@Seasons), Ski (Winter@Seasons), Walk (always)
+//   Points:  Huts (Hike@Routes), Lifts (Ski@Routes), Benches (Walk@Routes)
+void WriteChain(const TMapFixture &Fixture);
