@@ -1,0 +1,47 @@
+#include "frame_mainimage32.h"
+#include "image32.h"
+
+#include "model/dialogseam.h"
+#include "model/layergroup.h"
+#include "panel/frame_gslayer.h"
+#include "panel/hooks.h"
+
+#include <QCheckBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+TFrame_MainImage32::TFrame_MainImage32(QWidget *AOwner)
+    : QFrame(AOwner)
+{
+    CreateControls();
+    ConnectControls();
+    SizeMapControl();
+}
+
+TFrame_MainImage32::~TFrame_MainImage32()
+{
+    // The frame refers to the global group, so it goes first.
+    delete FMapFrame_GSLayer;
+}
+
+void TFrame_MainImage32::Reset()
+{
+    PageControl_Right->setCurrentWidget(TabSheet_LayerControll);
+    PageControl_Main->setCurrentWidget(TabSheet_MainView);
+}
+
+void TFrame_MainImage32::Panel_MapLayerClick()
+{
+    if (DoDirectEdit)
+        DoDirectEdit();
+    else
+        Dialogs().ShowMessage(QStringLiteral("Es wurde in config.xml keine Layergroup als pngdirectedit angegeben!"));
+}
+
+void TFrame_MainImage32::CheckBox_DescribeLayerClick()
+{
+    if (FDescribeLayerIndex < 0)
+        return;
+    FImage32_Main->Layers().Layer(FDescribeLayerIndex)->SetVisible(CheckBox_DescribeLayer->isChecked());
+    FImage32_Main->RepaintDirty();
+}

@@ -1,0 +1,86 @@
+#include "frame_mainimage32.h"
+#include "image32.h"
+
+#include "model/bitmapio.h"
+#include "model/layergroup.h"
+#include "model/layergroupmgmt.h"
+#include "model/map.h"
+#include "panel/frame_gslayer.h"
+
+#include <QLayout>
+#include <QSlider>
+#include <QToolButton>
+
+void TFrame_MainImage32::Build(const TMap &AMap, TLayerGroupMgmt &Mgmt)
+{
+    delete FMapFrame_GSLayer;
+    FMapFrame_GSLayer = nullptr;
+    FMgmt = &Mgmt;
+    CreateGlobalMapLayerGroup(AMap);
+    FDescribeLayerIndex = -1;
+    FImage32_Main->setUpdatesEnabled(false);
+    FImage32_Main->Layers().Clear();
+    LoadBackground();
+    ScaleBar->setValue(0);
+    const QRect Bounds = FImage32_Main->Layers().MapBounds();
+    FOrgImageSize = QPoint(Bounds.width(), Bounds.height());
+    SizeMapControl();
+    CreateLayers();
+    FImage32_Main->setUpdatesEnabled(true);
+    FImage32_Main->Invalidate();
+    CreateGlobalFrame();
+    FCentringMark = 0;
+}
+
+void TFrame_MainImage32::CreateGlobalMapLayerGroup(const TMap &AMap)
+{
+    FGlobalMapLayerGroup
+        = std::make_unique<TLayerGroup>(AMap.MapFolderPath() + QStringLiteral("/MainLayerGroup"), AMap.BGRect(), false);
+    FGlobalMapLayerGroup->Caption = QStringLiteral("Global Map Layer");
+}
+
+// A missing background keeps the previous map's picture.
+void TFrame_MainImage32::LoadBackground()
+{
+    TBitmap32 Picture;
+    if (LoadJPEGToBitmap(&Picture, FMgmt->BackgroundImageFileNamePath()))
+        FImage32_Main->Layers().SetBackground(Picture);
+}
+
+// Lowest first: each group's base layer with its quick-watch overlay, the
+// global group's layer, the cross-hair layer, the describe layer.
+void TFrame_MainImage32::CreateLayers()
+{
+    for (int I = 0; I < FMgmt->LayerGroupVisualSortedCount(); ++I) {
+        TLayerGroup *Group = FMgmt->GetLayerGroupVisualSorted(I);
+        TVisualLayers &Visual = Group->LayerGroupVisualPresentation.VisualLayers;
+        Visual.LayerBase = AddLayer();
+        Visual.LayerBase_ChangeTimeStamp_Drawed.clear();
+        Visual.LayerOverlayBlend = Group->SelectAllDraw() ? AddLayer(false) : nullptr;
+    }
+    TVisualLayers &Global = FGlobalMapLayerGroup->LayerGroupVisualPresentation.VisualLayers;
+    Global.LayerBase = AddLayer();
+    Global.LayerBase_ChangeTimeStamp_Drawed.clear();
+    FCoordLayer = AddLayer();
+    FMgmt->VisualLayers.LayerBase = AddLayer();
+    FDescribeLayerIndex = FImage32_Main->Layers().Count() - 1;
+}
+
+// A transparent layer of the background's size above all others.
+TBitmapLayer *TFrame_MainImage32::AddLayer(bool Visible)
+{
+    auto Layer = std::make_unique<TBitmapLayer>(QSize(FOrgImageSize.x(), FOrgImageSize.y()));
+    Layer->SetVisible(Visible);
+    return FImage32_Main->Layers().Add(std::move(Layer));
+}
+
+// Selecting the first main layer reports a change, which redraws the view.
+void TFrame_MainImage32::CreateGlobalFrame()
+{
+    FMapFrame_GSLayer = new TFrame_GSLayer(TabSheet_Global, FGlobalMapLayerGroup.get(), false);
+    TabSheet_Global->layout()->addWidget(FMapFrame_GSLayer);
+    FMapFrame_GSLayer->SetSelectMLUp();
+    FMapFrame_GSLayer->LoadImgsAndPicsToSelectedMainlayer(true, true, true, true);
+    if (auto *FreeMode = FMapFrame_GSLayer->findChild<QToolButton *>(QStringLiteral("SpeedButton_FreeMode")))
+        FreeMode->hide();
+}

@@ -1,0 +1,151 @@
+#include "frame_mainimage32.h"
+#include "image32.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int RightColumnWidth = 212;
+
+template <typename T> T *Named(T *Widget, const char *Name)
+{
+    Widget->setObjectName(QString::fromLatin1(Name));
+    return Widget;
+}
+
+QHBoxLayout *BarLayout(QWidget *Bar)
+{
+    auto *Layout = new QHBoxLayout(Bar);
+    Layout->setContentsMargins(2, 2, 2, 2);
+    return Layout;
+}
+
+} // namespace
+
+void TFrame_MainImage32::CreateControls()
+{
+    auto *Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    PageControl_Main = Named(new QStackedWidget(this), "PageControl_Main");
+    TabSheet_MainView = CreateMainView();
+    TabSheet_PerspectiveView = Named(new QWidget(PageControl_Main), "TabSheet_PerspectiveView");
+    TabSheet_PerspectiveView->setWindowTitle(QStringLiteral("Perspective View"));
+    PageControl_Main->addWidget(TabSheet_MainView);
+    PageControl_Main->addWidget(TabSheet_PerspectiveView);
+    Layout->addWidget(PageControl_Main);
+}
+
+QWidget *TFrame_MainImage32::CreateMainView()
+{
+    auto *Page = Named(new QWidget(PageControl_Main), "TabSheet_MainView");
+    Page->setWindowTitle(QStringLiteral("Main-View"));
+    auto *Layout = new QHBoxLayout(Page);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Splitter_BilderRight = Named(new QSplitter(Qt::Horizontal, Page), "Splitter_BilderRight");
+    Splitter_BilderRight->addWidget(CreateMapArea());
+    Splitter_BilderRight->addWidget(CreateRightColumn());
+    Splitter_BilderRight->setStretchFactor(0, 1);
+    Splitter_BilderRight->setStretchFactor(1, 0);
+    Splitter_BilderRight->setSizes({ 1000, RightColumnWidth });
+    Layout->addWidget(Splitter_BilderRight);
+    return Page;
+}
+
+QWidget *TFrame_MainImage32::CreateRightColumn()
+{
+    Panel_Right = Named(new QWidget(this), "Panel_Right");
+    Panel_Right->resize(RightColumnWidth, Panel_Right->height());
+    auto *Layout = new QVBoxLayout(Panel_Right);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Panel_MapLayer = Named(new QPushButton(QStringLiteral("Draw-Editor"), Panel_Right), "Panel_MapLayer");
+    Panel_MapLayer->setStyleSheet(QStringLiteral("background: yellow;"));
+    PageControl_Right = Named(new QTabWidget(Panel_Right), "PageControl_Right");
+    TabSheet_LayerControll = Named(new QWidget(PageControl_Right), "TabSheet_LayerControll");
+    TabSheet_SpotPics = Named(new QWidget(PageControl_Right), "TabSheet_SpotPics");
+    TabSheet_Global = Named(new QWidget(PageControl_Right), "TabSheet_Global");
+    new QVBoxLayout(TabSheet_Global);
+    PageControl_Right->addTab(TabSheet_LayerControll, QStringLiteral("LayerControll"));
+    PageControl_Right->addTab(TabSheet_SpotPics, QStringLiteral("Spot-Pics"));
+    PageControl_Right->addTab(TabSheet_Global, QStringLiteral("Global"));
+    Layout->addWidget(Panel_MapLayer);
+    Layout->addWidget(PageControl_Right, 1);
+    return Panel_Right;
+}
+
+QWidget *TFrame_MainImage32::CreateMapArea()
+{
+    auto *Area = Named(new QWidget(this), "Panel_MapArea");
+    auto *Layout = new QVBoxLayout(Area);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    ScrollBox_MainImage = Named(new QScrollArea(Area), "ScrollBox_MainImage");
+    ScrollBox_MainImage->setBackgroundRole(QPalette::Dark);
+    ScrollBox_MainImage->setStyleSheet(QStringLiteral("QScrollArea { background: grey; }"));
+    FImage32_Main = Named(new TImage32(ScrollBox_MainImage), "Image32_Main");
+    ScrollBox_MainImage->setWidget(FImage32_Main);
+    Layout->addWidget(CreateTopBar());
+    Layout->addWidget(ScrollBox_MainImage, 1);
+    Layout->addWidget(CreateBottomBar());
+    Layout->addWidget(CreateZoomBar());
+    return Area;
+}
+
+QWidget *TFrame_MainImage32::CreateTopBar()
+{
+    auto *Bar = Named(new QWidget(this), "Panel_MapTop");
+    auto *Layout = BarLayout(Bar);
+    CheckBox_DescribeLayer = Named(new QCheckBox(QStringLiteral("Show Describe-Layer"), Bar), "CheckBox_DescribeLayer");
+    CheckBox_DescribeLayer->setChecked(true);
+    Layout->addWidget(CheckBox_DescribeLayer);
+    Layout->addStretch(1);
+    return Bar;
+}
+
+QWidget *TFrame_MainImage32::CreateBottomBar()
+{
+    auto *Bar = Named(new QWidget(this), "Panel_MapBottom");
+    auto *Layout = BarLayout(Bar);
+    Label_Coords = Named(new QLabel(QStringLiteral("0-0"), Bar), "Label_Coords");
+    Button_ZoomPos = Named(new QPushButton(QStringLiteral("Zoom-Pos"), Bar), "Button_ZoomPos");
+    Button_ZoomPos->setCheckable(true);
+    Button_SaveAsJPEG = Named(new QPushButton(QStringLiteral("Save as JPEG"), Bar), "Button_SaveAsJPEG");
+    Layout->addWidget(Label_Coords);
+    Layout->addWidget(new QLabel(QStringLiteral("Use right-click for moving"), Bar));
+    Layout->addWidget(new QLabel(QStringLiteral("Use left-click for select"), Bar));
+    Layout->addStretch(1);
+    Layout->addWidget(Button_ZoomPos);
+    Layout->addWidget(Button_SaveAsJPEG);
+    return Bar;
+}
+
+QWidget *TFrame_MainImage32::CreateZoomBar()
+{
+    auto *Bar = Named(new QWidget(this), "Panel_Zoom");
+    auto *Layout = BarLayout(Bar);
+    ScaleBar = Named(new QSlider(Qt::Horizontal, Bar), "ScaleBar");
+    ScaleBar->setRange(-100, 20);
+    ScaleBar->setPageStep(20);
+    ScaleBar->setValue(0);
+    Label_ActualScale = Named(new QLabel(ScaleText(1.0f), Bar), "Label_ActualScale");
+    Button_100Percent = Named(new QPushButton(QStringLiteral("100%"), Bar), "Button_100Percent");
+    Layout->addWidget(new QLabel(QStringLiteral("Scale:"), Bar));
+    Layout->addWidget(ScaleBar, 1);
+    Layout->addWidget(Label_ActualScale);
+    Layout->addWidget(Button_100Percent);
+    return Bar;
+}
+
+void TFrame_MainImage32::ConnectControls()
+{
+    connect(Panel_MapLayer, &QPushButton::clicked, this, &TFrame_MainImage32::Panel_MapLayerClick);
+    connect(CheckBox_DescribeLayer, &QCheckBox::clicked, this, &TFrame_MainImage32::CheckBox_DescribeLayerClick);
+    connect(ScaleBar, &QSlider::valueChanged, this, &TFrame_MainImage32::ScaleBarChange);
+    connect(Button_100Percent, &QPushButton::clicked, this, &TFrame_MainImage32::Button_100PercentClick);
+}

@@ -1,0 +1,54 @@
+#include "image32.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+TImage32::TImage32(QWidget *AOwner)
+    : QWidget(AOwner)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TImage32::SetScale(double Scale)
+{
+    FScale = Scale;
+    update();
+}
+
+void TImage32::RepaintDirty()
+{
+    QRegion ViewRegion;
+    for (const QRect &MapRect : FLayers.TakeDirtyRegion())
+        ViewRegion += ViewRectOf(MapRect);
+    update(ViewRegion);
+}
+
+void TImage32::Invalidate()
+{
+    FLayers.TakeDirtyRegion();
+    update();
+}
+
+void TImage32::paintEvent(QPaintEvent *Event)
+{
+    QPainter Painter(this);
+    for (const QRect &ViewRect : Event->region()) {
+        const QImage Part = FLayers.ComposeScaled(ViewRect, FScale);
+        if (Part.isNull())
+            Painter.fillRect(ViewRect, palette().window());
+        else
+            Painter.drawImage(ViewRect.topLeft(), Part);
+    }
+}
+
+QRect TImage32::ViewRectOf(const QRect &MapRect) const
+{
+    // One pixel more on each side covers the rounding of nearest-neighbour sampling.
+    const int Left = int(std::floor(MapRect.left() * FScale)) - 1;
+    const int Top = int(std::floor(MapRect.top() * FScale)) - 1;
+    const int Right = int(std::ceil((MapRect.right() + 1) * FScale)) + 1;
+    const int Bottom = int(std::ceil((MapRect.bottom() + 1) * FScale)) + 1;
+    return QRect(QPoint(Left, Top), QPoint(Right, Bottom));
+}

@@ -1,0 +1,73 @@
+#include "viewmap.h"
+
+#include "model/layergroup.h"
+#include "model/layergroupmgmt.h"
+#include "model/map.h"
+#include "view/frame_mainimage32.h"
+
+TViewMap::TViewMap(QSize BackgroundSize)
+    : Fixture(Sandbox)
+{
+    Sandbox.WriteJpeg(QStringLiteral("Map/background.jpg"), BackgroundSize.width(), BackgroundSize.height(), Qt::gray);
+    Fixture.WriteLayerGroupList({ QStringLiteral("<g draworder=\"2\" selectalldraw=\"1\">Top</g>"),
+        QStringLiteral("<g draworder=\"1\">Base</g>") });
+    Fixture.AddGroup("Base", "Base");
+    Fixture.AddGroup("Top", "Top");
+    WriteMainlayer("layers/Base", "Plain", 40, Red);
+    WriteMainlayer("layers/Base", "Other", 40, Yellow);
+    WriteMainlayer("layers/Top", "Spots", 20, Blue);
+    WriteMainlayer("MainLayerGroup", "Frame", 5, White);
+}
+
+TViewMap::~TViewMap()
+{
+    View.reset();
+    Mgmt.reset();
+}
+
+// The main layer's folder lies in GroupPath, relative to the map folder.
+void TViewMap::WriteMainlayer(const QString &GroupPath, const QString &Dir, int Size, QRgb Colour) const
+{
+    const QString Folder = QStringLiteral("Map/") + GroupPath + QLatin1Char('/') + Dir;
+    const QString Xml = QStringLiteral("<gslayer><caption>%1</caption><conditions><condition>none</condition>"
+                                       "</conditions><pnglayers><pnglayer>png</pnglayer></pnglayers></gslayer>")
+                            .arg(Dir);
+    Sandbox.WriteFile(Folder + QStringLiteral("/config.xml"), Xml.toUtf8());
+    Sandbox.WritePng(Folder + QStringLiteral("/png.png"), Size, Size, QColor::fromRgba(Colour));
+}
+
+void TViewMap::Load()
+{
+    Map = std::make_unique<TMap>(Fixture.MapPath());
+    Mgmt = std::make_unique<TLayerGroupMgmt>(Fixture.LayersPath(), Map->BGRect(), Map->BackgroundImageFileNamePath());
+    View = std::make_unique<TFrame_MainImage32>(nullptr);
+    View->Build(*Map, *Mgmt);
+    Group("Base")->SetSelectedMainlayer(FindMainlayer(Group("Base"), QStringLiteral("Plain")));
+    Group("Top")->SetSelectedMainlayer(FindMainlayer(Group("Top"), QStringLiteral("Spots")));
+}
+
+TLayerGroup *TViewMap::Group(const QString &Dir) const
+{
+    if (Dir == QStringLiteral("MainLayerGroup"))
+        return View->GlobalMapLayerGroup();
+    for (int I = 0; I < Mgmt->LayerGroupCount(); ++I)
+        if (Mgmt->GetLayerGroup(I)->LayerGroupDirName == Dir)
+            return Mgmt->GetLayerGroup(I);
+    return nullptr;
+}
+
+void TViewMap::RenewTimeStamp(const QString &Dir) const
+{
+    TGSMainlayer *Mainlayer = Group(Dir)->SelectedMainlayer();
+    const QString Old = Mainlayer->ChangeTimeStamp();
+    while (Mainlayer->ChangeTimeStamp() == Old)
+        Mainlayer->SetChangeTimeStamp();
+}
+
+TGSMainlayer *FindMainlayer(TLayerGroupBase *Group, const QString &Dir)
+{
+    for (int I = 0; I < Group->MainlayersCount(); ++I)
+        if (Group->GetMainlayers(I)->DirName() == Dir)
+            return Group->GetMainlayers(I);
+    return nullptr;
+}
