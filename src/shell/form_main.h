@@ -1,23 +1,109 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QVBoxLayout;
 class TForm_PrgInfo;
+class TFrame_GSLayers;
+class TFrame_MainImage32;
+class TLayerGroupMgmt;
+class TMap;
 
-// The program's single main window.
+// The program's single main window: the map selection and notes bar at the
+// top, the layer-group panel of the loaded map below it and the map view
+// filling the rest.
 class TForm_Main : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // Needs the data module for its colours.
+    // Needs the data module for its colours and the map folder.
     explicit TForm_Main(QWidget *Parent = nullptr);
+    ~TForm_Main() override;
 
     // Shows the version window modally until it closes itself, about two
     // seconds, or is clicked.
     void ShowSplash();
 
+    // Offers every sub-folder of the configured map folder as a map; none
+    // is selected afterwards.
+    void ReadMapList();
+    // Loads the selected map; false when nothing is selected or the map has
+    // no layers folder.
+    bool LoadSelectedMap();
+    // The layer panel and the map view show exactly while a map is selected;
+    // before that the get-started picture does.
+    void UpdateMainPanels();
+    // Hides the logo of the loaded map, then UpdateMainPanels.
+    void ResetMapDisplay();
+    // Redraws the map view and shows the time it took in seconds.
+    void LayerFrameChanged();
+    // Writes the notes memo to the loaded map's notes file, once a map was
+    // loaded; a failed write is shown in the error box.
+    void SaveMapNotes();
+
+    // The loaded map's layer groups and their panel; null before the first
+    // successful load and after a failed one.
+    TLayerGroupMgmt *LayerGroupMgmt() const { return FLayerGroupMgmt.get(); }
+    TFrame_GSLayers *Frame_GSLayers() const { return FFrame_GSLayers; }
+    TFrame_MainImage32 *Frame_MainImage32() const { return FFrame_MainImage32; }
+    // The index of the map last loaded; -1 before the first load.
+    int LoadedMapIndex() const { return FLoadedMapIndex; }
+    // The get-started picture while no map was ever selected, else null.
+    QLabel *GetStarted() const { return FGetStarted; }
+
+    QWidget *Panel_Top = nullptr;
+    QLabel *Image_Map = nullptr;
+    QLabel *Label_MapsTitle = nullptr;
+    QLabel *Label_xMapsFound = nullptr;
+    QComboBox *ComboBox_MapSelection = nullptr;
+    QPushButton *Button_MapLoad = nullptr;
+    QLabel *Image_Logo = nullptr;
+    QPlainTextEdit *Memo_MapNotes = nullptr;
+    QWidget *Panel_Layers = nullptr;
+    QLabel *Panel_FrameCheckInfo = nullptr;
+    QSplitter *Splitter_MainTop = nullptr;
+    QWidget *Panel_BottomMain = nullptr;
+    QWidget *Panel_LeftMain = nullptr;
+    QLabel *StatusBarPanels[3] = {};
+
+protected:
+    void closeEvent(QCloseEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
 private:
-    // Lives as long as the main window.
+    void CreateControls();
+    QWidget *CreateTopPanel();
+    QWidget *CreateSelectMapPanel();
+    QWidget *CreateNotesPanel();
+    QWidget *CreateLayerPanel();
+    QWidget *CreateBottomArea();
+    void CreateStatusBar();
+    void ComboBox_MapSelectionActivated(int Index);
+    void AddMaps(const QStringList &MapFolders);
+
+    void FreeLoadedMap();
+    void ShowLogo(const TMap &Map);
+    bool CreateLayerPanelFor(const TMap &Map);
+    void ShowMap(const TMap &Map);
+    void LoadMapNotes(const TMap &Map);
+
     TForm_PrgInfo *Form_PrgInfo;
+    TFrame_MainImage32 *FFrame_MainImage32 = nullptr;
+    QVBoxLayout *FLayerPanelLayout = nullptr;
+    QLabel *FGetStarted = nullptr;
+    std::vector<std::unique_ptr<TMap>> FMyMapList;
+    std::unique_ptr<TLayerGroupMgmt> FLayerGroupMgmt;
+    TFrame_GSLayers *FFrame_GSLayers = nullptr;
+    int FLoadedMapIndex = -1;
+    QString FMapNotesFileNamePath;
 };

@@ -1,0 +1,136 @@
+#include "form_main.h"
+
+#include "resourcepictures.h"
+
+#include "model/dm.h"
+#include "view/frame_mainimage32.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int LayerPanelHeight = 216;
+constexpr int TopPanelHeight = 75;
+
+QLabel *AddStatusPanel(QStatusBar *Bar, int Width, int Stretch)
+{
+    QLabel *Panel = new QLabel(Bar);
+    Panel->setMinimumWidth(Width);
+    Bar->addWidget(Panel, Stretch);
+    return Panel;
+}
+
+} // namespace
+
+void TForm_Main::CreateControls()
+{
+    QWidget *Central = new QWidget(this);
+    QVBoxLayout *Layout = new QVBoxLayout(Central);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    Layout->addWidget(CreateTopPanel());
+    Splitter_MainTop = new QSplitter(Qt::Vertical, Central);
+    Splitter_MainTop->addWidget(CreateLayerPanel());
+    Splitter_MainTop->addWidget(CreateBottomArea());
+    Splitter_MainTop->setStretchFactor(1, 1);
+    Splitter_MainTop->setSizes({ LayerPanelHeight, height() });
+    Layout->addWidget(Splitter_MainTop, 1);
+    setCentralWidget(Central);
+    CreateStatusBar();
+}
+
+QWidget *TForm_Main::CreateTopPanel()
+{
+    Panel_Top = new QWidget(this);
+    Panel_Top->setFixedHeight(TopPanelHeight);
+    QHBoxLayout *Layout = new QHBoxLayout(Panel_Top);
+    Layout->setContentsMargins(4, 2, 4, 2);
+    Layout->addWidget(CreateSelectMapPanel());
+    Image_Logo = new QLabel(Panel_Top);
+    Image_Logo->setFixedSize(115, 60);
+    Layout->addWidget(Image_Logo);
+    Layout->addWidget(CreateNotesPanel(), 1);
+    return Panel_Top;
+}
+
+QWidget *TForm_Main::CreateSelectMapPanel()
+{
+    QWidget *Panel_SelectMap = new QWidget(Panel_Top);
+    QGridLayout *Grid = new QGridLayout(Panel_SelectMap);
+    Grid->setContentsMargins(0, 0, 0, 0);
+    Image_Map = new QLabel(Panel_SelectMap);
+    SetResPNGtoImage(Image_Map, QStringLiteral("MAPPNG"));
+    Label_MapsTitle = new QLabel(Panel_SelectMap);
+    Label_xMapsFound = new QLabel(Panel_SelectMap);
+    ComboBox_MapSelection = new QComboBox(Panel_SelectMap);
+    ComboBox_MapSelection->setMinimumWidth(220);
+    Button_MapLoad = new QPushButton(QStringLiteral("Go"), Panel_SelectMap);
+    Grid->addWidget(Image_Map, 0, 0, 2, 1);
+    Grid->addWidget(Label_MapsTitle, 0, 1);
+    Grid->addWidget(Label_xMapsFound, 0, 2);
+    Grid->addWidget(ComboBox_MapSelection, 1, 1);
+    Grid->addWidget(Button_MapLoad, 1, 2);
+    connect(ComboBox_MapSelection, &QComboBox::activated, this, &TForm_Main::ComboBox_MapSelectionActivated);
+    connect(Button_MapLoad, &QPushButton::clicked, this, &TForm_Main::LoadSelectedMap);
+    return Panel_SelectMap;
+}
+
+QWidget *TForm_Main::CreateNotesPanel()
+{
+    QWidget *Panel_MapNotes = new QWidget(Panel_Top);
+    QHBoxLayout *Layout = new QHBoxLayout(Panel_MapNotes);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->addWidget(new QLabel(QStringLiteral("Notes:"), Panel_MapNotes), 0, Qt::AlignTop);
+    Memo_MapNotes = new QPlainTextEdit(Panel_MapNotes);
+    Memo_MapNotes->setEnabled(false);
+    Memo_MapNotes->installEventFilter(this);
+    Layout->addWidget(Memo_MapNotes, 1);
+    return Panel_MapNotes;
+}
+
+QWidget *TForm_Main::CreateLayerPanel()
+{
+    Panel_Layers = new QWidget(this);
+    FLayerPanelLayout = new QVBoxLayout(Panel_Layers);
+    FLayerPanelLayout->setContentsMargins(0, 0, 0, 0);
+    Panel_FrameCheckInfo = new QLabel(Panel_Layers);
+    Panel_FrameCheckInfo->setStyleSheet(QStringLiteral("QLabel { background: #3050c0; color: white; }"));
+    Panel_FrameCheckInfo->hide();
+    FLayerPanelLayout->addWidget(Panel_FrameCheckInfo);
+    return Panel_Layers;
+}
+
+QWidget *TForm_Main::CreateBottomArea()
+{
+    Panel_BottomMain = new QWidget(this);
+    QVBoxLayout *Layout = new QVBoxLayout(Panel_BottomMain);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    FGetStarted = new QLabel(Panel_BottomMain);
+    SetResPNGtoImage(FGetStarted, QStringLiteral("GETSTART"));
+    Layout->addWidget(FGetStarted, 0, Qt::AlignHCenter | Qt::AlignTop);
+    Panel_LeftMain = new QWidget(Panel_BottomMain);
+    QVBoxLayout *ViewLayout = new QVBoxLayout(Panel_LeftMain);
+    ViewLayout->setContentsMargins(0, 0, 0, 0);
+    FFrame_MainImage32 = new TFrame_MainImage32(Panel_LeftMain);
+    ViewLayout->addWidget(FFrame_MainImage32);
+    Layout->addWidget(Panel_LeftMain, 1);
+    return Panel_BottomMain;
+}
+
+void TForm_Main::CreateStatusBar()
+{
+    QStatusBar *StatusBar_Main = new QStatusBar(this);
+    StatusBarPanels[0] = AddStatusPanel(StatusBar_Main, 170, 0);
+    StatusBarPanels[1] = AddStatusPanel(StatusBar_Main, 100, 0);
+    StatusBarPanels[2] = AddStatusPanel(StatusBar_Main, 50, 1);
+    StatusBarPanels[0]->setText(QStringLiteral("Ver 2.33 - by P.U.L.T.A"));
+    StatusBarPanels[2]->setText(DM->FPrgPath);
+    setStatusBar(StatusBar_Main);
+}

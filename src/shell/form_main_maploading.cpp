@@ -1,0 +1,146 @@
+#include "form_main.h"
+
+#include "model/dialogseam.h"
+#include "model/dm.h"
+#include "model/fileutils.h"
+#include "model/kivoerror.h"
+#include "model/layergroupmgmt.h"
+#include "model/map.h"
+#include "panel/frame_gslayers.h"
+#include "panel/hooks.h"
+#include "view/frame_mainimage32.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QString QuotedName(QString Name)
+{
+    return QLatin1Char('\'') + Name.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+} // namespace
+
+void TForm_Main::ReadMapList()
+{
+    FMyMapList.clear();
+    ComboBox_MapSelection->clear();
+    const QString MapFolderName = DM->FPrgConfig.ActualMapFilder;
+    const QString MapFolder = DM->FPrgPath + QLatin1Char('/') + MapFolderName;
+    QStringList SubFolders;
+    if (ListSubFolders(MapFolder, SubFolders) > 0) {
+        Label_MapsTitle->setText(QStringLiteral("Folder ") + QuotedName(MapFolderName));
+        StatusBarPanels[2]->setText(QDir::toNativeSeparators(MapFolder));
+    }
+    AddMaps(SubFolders);
+    ComboBox_MapSelection->setCurrentIndex(-1);
+    Label_xMapsFound->setText(QString::number(ComboBox_MapSelection->count()) + QStringLiteral(" Map(s) found"));
+}
+
+// A map whose background cannot be read is left out of the list; all such
+// maps are named together in one error box.
+void TForm_Main::AddMaps(const QStringList &MapFolders)
+{
+    QStringList Skipped;
+    for (const QString &MapFolder : MapFolders) {
+        try {
+            FMyMapList.push_back(std::make_unique<TMap>(MapFolder));
+            ComboBox_MapSelection->addItem(FMyMapList.back()->MapName());
+        } catch (const EKivoError &Error) {
+            Skipped << QFileInfo(MapFolder).fileName() + QStringLiteral(": ") + Error.Message();
+        }
+    }
+    if (!Skipped.isEmpty())
+        Dialogs().ShowError(QStringLiteral("These maps are left out, their background cannot be read:\n")
+                            + Skipped.join(QLatin1Char('\n')));
+}
+
+bool TForm_Main::LoadSelectedMap()
+{
+    ResetMapDisplay();
+    FreeLoadedMap();
+    const int Index = ComboBox_MapSelection->currentIndex();
+    if (Index < 0)
+        return false;
+    const TMap &Map = *FMyMapList.at(Index);
+    FLoadedMapIndex = Index;
+    Memo_MapNotes->setEnabled(true);
+    ComboBox_MapSelection->setCurrentText(Map.MapName());
+    ShowLogo(Map);
+    if (!CreateLayerPanelFor(Map))
+        return false;
+    ShowMap(Map);
+    LoadMapNotes(Map);
+    return true;
+}
+
+void TForm_Main::ComboBox_MapSelectionActivated(int Index)
+{
+    if (Index != FLoadedMapIndex)
+        LoadSelectedMap();
+}
+
+// The map view keeps pointing at the management it was built for; it stays
+// disabled until it is built for a new one.
+void TForm_Main::FreeLoadedMap()
+{
+    FFrame_MainImage32->setEnabled(false);
+    delete FFrame_GSLayers;
+    FFrame_GSLayers = nullptr;
+    FLayerGroupMgmt.reset();
+}
+
+void TForm_Main::ShowLogo(const TMap &Map)
+{
+    const QString LogoFile = Map.MapFolderPath() + QStringLiteral("/logo.jpg");
+    if (!QFileInfo::exists(LogoFile))
+        return;
+    const QImage Logo(LogoFile);
+    if (Logo.isNull()) {
+        Dialogs().ShowError(QStringLiteral("The logo ") + QuotedName(LogoFile) + QStringLiteral(" cannot be read."));
+        return;
+    }
+    QPixmap Shown(Image_Logo->size());
+    QPainter(&Shown).drawImage(Shown.rect(), Logo);
+    Image_Logo->setPixmap(Shown);
+    Image_Logo->show();
+}
+
+bool TForm_Main::CreateLayerPanelFor(const TMap &Map)
+{
+    const QString LayersFolder = Map.MapFolderPath() + QStringLiteral("/layers");
+    if (!QFileInfo(LayersFolder).isDir()) {
+        Dialogs().ShowMessage(QStringLiteral("Verzeichnis ") + QuotedName(QDir::toNativeSeparators(LayersFolder))
+                              + QStringLiteral(" existiert nicht!"));
+        return false;
+    }
+    FLayerGroupMgmt = std::make_unique<TLayerGroupMgmt>(LayersFolder, Map.BGRect(), Map.BackgroundImageFileNamePath());
+    FFrame_GSLayers = new TFrame_GSLayers(Panel_Layers, *FLayerGroupMgmt, [this] { LayerFrameChanged(); });
+    FLayerPanelLayout->addWidget(FFrame_GSLayers, 1);
+    return true;
+}
+
+void TForm_Main::ShowMap(const TMap &Map)
+{
+    UpdateMainPanels();
+    FFrame_MainImage32->setEnabled(true);
+    FFrame_MainImage32->Build(Map, *FLayerGroupMgmt);
+    FFrame_MainImage32->Reset();
+    FFrame_GSLayers->SetVisibleIndication();
+}
+
+void TForm_Main::LoadMapNotes(const TMap &Map)
+{
+    FMapNotesFileNamePath = Map.MapFolderPath() + QStringLiteral("/mapnotes.txt");
+    Memo_MapNotes->clear();
+    QFile Notes(FMapNotesFileNamePath);
+    if (Notes.open(QIODevice::ReadOnly | QIODevice::Text))
+        Memo_MapNotes->setPlainText(QString::fromUtf8(Notes.readAll()));
+}

@@ -1,0 +1,288 @@
+#include "common/mapfixture.h"
+#include "common/sandbox.h"
+#include "common/scripteddialogs.h"
+#include "model/bitmaplayer.h"
+#include "model/dm.h"
+#include "model/layergroupmgmt.h"
+#include "panel/frame_gslayers.h"
+#include "shell/form_main.h"
+#include "view/frame_mainimage32.h"
+#include "view/image32.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+// The main window's map catalogue and the loading of a map into the layer
+// panel and the map view.
+class TestForm_Main : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void StatusBarShowsVersionAndFolder();
+    void ComboListsTheMaps_data();
+    void ComboListsTheMaps();
+    void LoadCreatesPanelAndDrawsView_data();
+    void LoadCreatesPanelAndDrawsView();
+    void LoadingAnotherMapReplacesPanelAndModel();
+    void MapWithoutLayersShowsMessageAndStaysUsable();
+    void UndecodableBackgroundIsSkippedWithOneMessage();
+    void NothingSelectedLoadsNothing();
+    void PickingTheLoadedMapAgainKeepsIt();
+    void ClosingSavesTheNotes_data();
+    void ClosingSavesTheNotes();
+};
+
+namespace {
+
+constexpr QRgb AlphaColour = 0xffff0000;
+constexpr QRgb BetaColour = 0xff0000ff;
+
+// A program folder with config.xml naming "maps" as map folder.
+struct TProgram
+{
+    TProgram()
+    {
+        Sandbox.WriteFile(QStringLiteral("config.xml"),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<kivo>\n <config>\n  <mapfolder>maps</mapfolder>\n"
+            "  <showmylogo>1</showmylogo>\n  <timewarning>30</timewarning>\n  <presszoom>4</presszoom>\n"
+            " </config>\n <layereditor/>\n</kivo>\n");
+    }
+
+    // A map of one group "Base" with one main layer and a global main layer
+    // of Colour, 10 x 10 at the top-left corner of a 60 x 40 background.
+    void AddMap(const QString &Name, QRgb Colour) const
+    {
+        const QString Map = QStringLiteral("maps/") + Name;
+        const TMapFixture Fixture(Sandbox, Map);
+        Sandbox.WriteJpeg(Map + QStringLiteral("/background.jpg"), 60, 40, Qt::gray);
+        Fixture.WriteLayerGroupList({ QStringLiteral("<g draworder=\"1\">Base</g>") });
+        Fixture.AddGroup(QStringLiteral("Base"), QStringLiteral("Base"));
+        WriteMainlayer(Map + QStringLiteral("/layers/Base/Plain"), 20, Colour);
+        WriteMainlayer(Map + QStringLiteral("/MainLayerGroup/Frame"), 10, Colour);
+    }
+
+    void WriteMainlayer(const QString &Folder, int Size, QRgb Colour) const
+    {
+        Sandbox.WriteFile(Folder + QStringLiteral("/config.xml"),
+            "<gslayer><caption>Layer</caption><conditions><condition>none</condition></conditions>"
+            "<pnglayers><pnglayer>png</pnglayer></pnglayers></gslayer>");
+        Sandbox.WritePng(Folder + QStringLiteral("/png.png"), Size, Size, QColor::fromRgba(Colour));
+    }
+
+    TSandbox Sandbox;
+    TScriptedDialogs Dialogs;
+};
+
+QRgb ComposedPixel(const TForm_Main &Form, QPoint Pos)
+{
+    return Form.Frame_MainImage32()->Image32_Main()->Layers().ComposeRect(QRect(Pos, QSize(1, 1))).pixel(0, 0);
+}
+
+bool SelectAndLoad(TForm_Main &Form, const QString &MapName)
+{
+    Form.ComboBox_MapSelection->setCurrentIndex(Form.ComboBox_MapSelection->findText(MapName));
+    return Form.LoadSelectedMap();
+}
+
+} // namespace
+
+void TestForm_Main::StatusBarShowsVersionAndFolder()
+{
+    TProgram Program;
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QCOMPARE(Form.StatusBarPanels[0]->text(), QStringLiteral("Ver 2.33 - by P.U.L.T.A"));
+    QCOMPARE(Form.StatusBarPanels[2]->text(), Program.Sandbox.Path());
+    QVERIFY(Form.GetStarted() != nullptr);
+    QVERIFY(!Form.GetStarted()->pixmap().isNull());
+    QVERIFY(Form.Panel_Layers->isHidden());
+    QVERIFY(Form.Panel_LeftMain->isHidden());
+    QVERIFY(!Form.Memo_MapNotes->isEnabled());
+}
+
+void TestForm_Main::ComboListsTheMaps_data()
+{
+    QTest::addColumn<QStringList>("Folders");
+    QTest::addColumn<QString>("Found");
+    QTest::addColumn<QString>("Title");
+    QTest::newRow("none") << QStringList() << QStringLiteral("0 Map(s) found") << QString();
+    QTest::newRow("one") << QStringList { QStringLiteral("Alpha") } << QStringLiteral("1 Map(s) found")
+                         << QStringLiteral("Folder 'maps'");
+    QTest::newRow("three, also without layers")
+        << QStringList { QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma") }
+        << QStringLiteral("3 Map(s) found") << QStringLiteral("Folder 'maps'");
+}
+
+void TestForm_Main::ComboListsTheMaps()
+{
+    QFETCH(QStringList, Folders);
+    QFETCH(QString, Found);
+    QFETCH(QString, Title);
+    TProgram Program;
+    for (const QString &Folder : Folders)
+        Program.Sandbox.MakeDir(QStringLiteral("maps/") + Folder);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QCOMPARE(Form.ComboBox_MapSelection->count(), Folders.size());
+    for (int I = 0; I < Folders.size(); ++I)
+        QCOMPARE(Form.ComboBox_MapSelection->itemText(I), Folders.at(I));
+    QCOMPARE(Form.ComboBox_MapSelection->currentIndex(), -1);
+    QCOMPARE(Form.Label_xMapsFound->text(), Found);
+    QCOMPARE(Form.Label_MapsTitle->text(), Title);
+    QVERIFY(Program.Dialogs.Shown.isEmpty());
+}
+
+void TestForm_Main::LoadCreatesPanelAndDrawsView_data()
+{
+    QTest::addColumn<QString>("MapName");
+    QTest::addColumn<QRgb>("Colour");
+    QTest::newRow("Alpha") << QStringLiteral("Alpha") << AlphaColour;
+    QTest::newRow("Beta") << QStringLiteral("Beta") << BetaColour;
+}
+
+void TestForm_Main::LoadCreatesPanelAndDrawsView()
+{
+    QFETCH(QString, MapName);
+    QFETCH(QRgb, Colour);
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    Program.AddMap(QStringLiteral("Beta"), BetaColour);
+    Program.Sandbox.WriteFile(QStringLiteral("maps/") + MapName + QStringLiteral("/mapnotes.txt"), "note of the map");
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, MapName));
+    QVERIFY(Form.LayerGroupMgmt() != nullptr);
+    QCOMPARE(Form.LayerGroupMgmt()->LayerGroupCount(), 1);
+    QVERIFY(Form.Frame_GSLayers() != nullptr);
+    QCOMPARE(Form.Frame_GSLayers()->FrameCount(), 1);
+    QCOMPARE(Form.LoadedMapIndex(), Form.ComboBox_MapSelection->currentIndex());
+    QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), Colour);
+    QVERIFY(Form.GetStarted() == nullptr);
+    QVERIFY(!Form.Panel_Layers->isHidden());
+    QVERIFY(!Form.Panel_LeftMain->isHidden());
+    QVERIFY(Form.Memo_MapNotes->isEnabled());
+    QCOMPARE(Form.Memo_MapNotes->toPlainText(), QStringLiteral("note of the map"));
+    bool Number = false;
+    QLocale().toDouble(Form.StatusBarPanels[1]->text(), &Number);
+    QVERIFY(Number);
+}
+
+void TestForm_Main::LoadingAnotherMapReplacesPanelAndModel()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    Program.AddMap(QStringLiteral("Beta"), BetaColour);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    const QPointer<TFrame_GSLayers> OldPanel = Form.Frame_GSLayers();
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Beta")));
+    QVERIFY(OldPanel.isNull());
+    QVERIFY(Form.Frame_GSLayers() != nullptr);
+    QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), BetaColour);
+    QCOMPARE(Form.LoadedMapIndex(), 1);
+    QVERIFY(Program.Dialogs.Shown.isEmpty());
+}
+
+void TestForm_Main::MapWithoutLayersShowsMessageAndStaysUsable()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    Program.Sandbox.MakeDir(QStringLiteral("maps/Empty"));
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    QVERIFY(!SelectAndLoad(Form, QStringLiteral("Empty")));
+    const QString Expected = QStringLiteral("Verzeichnis '")
+                             + QDir::toNativeSeparators(Program.Sandbox.Path(QStringLiteral("maps/Empty/layers")))
+                             + QStringLiteral("' existiert nicht!");
+    QCOMPARE(Program.Dialogs.Texts(QStringLiteral("message")), QStringList { Expected });
+    QVERIFY(Form.LayerGroupMgmt() == nullptr);
+    QVERIFY(Form.Frame_GSLayers() == nullptr);
+    QVERIFY(!Form.Frame_MainImage32()->isEnabled());
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    QVERIFY(Form.Frame_MainImage32()->isEnabled());
+    QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), AlphaColour);
+}
+
+void TestForm_Main::UndecodableBackgroundIsSkippedWithOneMessage()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    Program.AddMap(QStringLiteral("Broken"), BetaColour);
+    Program.Sandbox.WriteFile(QStringLiteral("maps/Broken/background.jpg"), "no picture at all");
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QCOMPARE(Form.ComboBox_MapSelection->count(), 1);
+    QCOMPARE(Form.ComboBox_MapSelection->itemText(0), QStringLiteral("Alpha"));
+    QCOMPARE(Form.Label_xMapsFound->text(), QStringLiteral("1 Map(s) found"));
+    const QStringList Errors = Program.Dialogs.Texts(QStringLiteral("error"));
+    QCOMPARE(Errors.size(), 1);
+    QVERIFY(Errors.first().contains(QStringLiteral("Broken")));
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+}
+
+void TestForm_Main::NothingSelectedLoadsNothing()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(!Form.LoadSelectedMap());
+    QVERIFY(Form.LayerGroupMgmt() == nullptr);
+    QCOMPARE(Form.LoadedMapIndex(), -1);
+    QVERIFY(Form.GetStarted() != nullptr);
+}
+
+void TestForm_Main::PickingTheLoadedMapAgainKeepsIt()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    Program.AddMap(QStringLiteral("Beta"), BetaColour);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    const QPointer<TFrame_GSLayers> Loaded = Form.Frame_GSLayers();
+    emit Form.ComboBox_MapSelection->activated(0);
+    QCOMPARE(Form.Frame_GSLayers(), Loaded.data());
+    Form.ComboBox_MapSelection->setCurrentIndex(1);
+    emit Form.ComboBox_MapSelection->activated(1);
+    QVERIFY(Loaded.isNull());
+    QCOMPARE(Form.LoadedMapIndex(), 1);
+}
+
+void TestForm_Main::ClosingSavesTheNotes_data()
+{
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<QByteArray>("Written");
+    QTest::newRow("one line") << QStringLiteral("first") << QByteArray("first\n");
+    QTest::newRow("two lines") << QStringLiteral("first\nsecond\n") << QByteArray("first\nsecond\n");
+    QTest::newRow("empty") << QString() << QByteArray();
+}
+
+void TestForm_Main::ClosingSavesTheNotes()
+{
+    QFETCH(QString, Typed);
+    QFETCH(QByteArray, Written);
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    const QString NotesFile = Program.Sandbox.WriteFile(QStringLiteral("maps/Alpha/mapnotes.txt"), "old");
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    Form.close();
+    QCOMPARE(FileContent(NotesFile), QByteArray("old"));
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    Form.Memo_MapNotes->setPlainText(Typed);
+    Form.close();
+    QCOMPARE(FileContent(NotesFile), Written);
+    QVERIFY(Program.Dialogs.Shown.isEmpty());
+}
+
+QTEST_MAIN(TestForm_Main)
+#include "tst_form_main.moc"
