@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -75,6 +76,8 @@ public:
     QWidget *Panel_BottomMain = nullptr;
     QWidget *Panel_LeftMain = nullptr;
     QLabel *StatusBarPanels[3] = {};
+    QAction *Action_Refresh = nullptr;
+    QAction *Action_DrawWithoutBoxes = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *Event) override;
@@ -88,6 +91,9 @@ private:
     QWidget *CreateLayerPanel();
     QWidget *CreateBottomArea();
     void CreateStatusBar();
+    void CreateMenus();
+    void Action_RefreshExecute();
+    void Action_DrawWithoutBoxesExecute(bool Checked);
     void ComboBox_MapSelectionActivated(int Index);
     void AddMaps(const QStringList &MapFolders);
 

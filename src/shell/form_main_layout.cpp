@@ -44,6 +44,7 @@ void TForm_Main::CreateControls()
     Layout->addWidget(Splitter_MainTop, 1);
     setCentralWidget(Central);
     CreateStatusBar();
+    CreateMenus();
 }
 
 QWidget *TForm_Main::CreateTopPanel()

@@ -9,6 +9,7 @@
 #include "view/frame_mainimage32.h"
 #include "view/image32.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
@@ -34,6 +35,7 @@ private slots:
     void UndecodableBackgroundIsSkippedWithOneMessage();
     void NothingSelectedLoadsNothing();
     void PickingTheLoadedMapAgainKeepsIt();
+    void ViewMenuRefreshesAndLeavesOutBoxes();
     void ClosingSavesTheNotes_data();
     void ClosingSavesTheNotes();
 };
@@ -255,6 +257,27 @@ void TestForm_Main::PickingTheLoadedMapAgainKeepsIt()
     emit Form.ComboBox_MapSelection->activated(1);
     QVERIFY(Loaded.isNull());
     QCOMPARE(Form.LoadedMapIndex(), 1);
+}
+
+void TestForm_Main::ViewMenuRefreshesAndLeavesOutBoxes()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    const QPointer<TFrame_GSLayers> Loaded = Form.Frame_GSLayers();
+    Form.Action_Refresh->trigger();
+    QVERIFY(Loaded.isNull());
+    QVERIFY(Form.Frame_GSLayers() != nullptr);
+    QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), AlphaColour);
+
+    QVERIFY(!Form.Frame_MainImage32()->DrawWithoutBoxes());
+    Form.Action_DrawWithoutBoxes->trigger();
+    QVERIFY(Form.Action_DrawWithoutBoxes->isChecked());
+    QVERIFY(Form.Frame_MainImage32()->DrawWithoutBoxes());
+    Form.Action_DrawWithoutBoxes->trigger();
+    QVERIFY(!Form.Frame_MainImage32()->DrawWithoutBoxes());
 }
 
 void TestForm_Main::ClosingSavesTheNotes_data()
