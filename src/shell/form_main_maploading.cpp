@@ -134,6 +134,7 @@ void TForm_Main::ShowMap(const TMap &Map)
     FFrame_MainImage32->Build(Map, *FLayerGroupMgmt);
     FFrame_MainImage32->Reset();
     FFrame_GSLayers->SetVisibleIndication();
+    FFrame_MainImage32->SetDrawEditorVisible(bool(DoDirectEdit));
 }
 
 void TForm_Main::LoadMapNotes(const TMap &Map)

@@ -7,6 +7,7 @@
 #include "panel/hooks.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -28,6 +29,16 @@ void TFrame_MainImage32::Reset()
 {
     PageControl_Right->setCurrentWidget(TabSheet_LayerControll);
     PageControl_Main->setCurrentWidget(TabSheet_MainView);
+}
+
+void TFrame_MainImage32::SetDrawEditorVisible(bool Visible)
+{
+    Panel_MapLayer->setVisible(Visible);
+}
+
+bool TFrame_MainImage32::DrawEditorVisible() const
+{
+    return !Panel_MapLayer->isHidden();
 }
 
 void TFrame_MainImage32::Panel_MapLayerClick()

@@ -47,6 +47,9 @@ public:
     // Returns the side panels to rest.
     void Reset();
 
+    // The "Draw-Editor" panel, shown while a group offers direct editing.
+    void SetDrawEditorVisible(bool Visible);
+    bool DrawEditorVisible() const;
     bool DrawWithoutBoxes() const { return FDrawWithoutBoxes; }
     void SetDrawWithoutBoxes(bool DrawWithoutBoxes) { FDrawWithoutBoxes = DrawWithoutBoxes; }
     TLayerGroup *GlobalMapLayerGroup() const { return FGlobalMapLayerGroup.get(); }

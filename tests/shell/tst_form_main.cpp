@@ -36,6 +36,7 @@ private slots:
     void NothingSelectedLoadsNothing();
     void PickingTheLoadedMapAgainKeepsIt();
     void ViewMenuRefreshesAndLeavesOutBoxes();
+    void DrawEditorShowsOnlyForDirectEditMaps();
     void ClosingSavesTheNotes_data();
     void ClosingSavesTheNotes();
 };
@@ -58,12 +59,14 @@ struct TProgram
 
     // A map of one group "Base" with one main layer and a global main layer
     // of Colour, 10 x 10 at the top-left corner of a 60 x 40 background.
-    void AddMap(const QString &Name, QRgb Colour) const
+    // With DirectEdit, "Base" is the group offering direct PNG editing.
+    void AddMap(const QString &Name, QRgb Colour, bool DirectEdit = false) const
     {
         const QString Map = QStringLiteral("maps/") + Name;
         const TMapFixture Fixture(Sandbox, Map);
         Sandbox.WriteJpeg(Map + QStringLiteral("/background.jpg"), 60, 40, Qt::gray);
-        Fixture.WriteLayerGroupList({ QStringLiteral("<g draworder=\"1\">Base</g>") });
+        Fixture.WriteLayerGroupList({ QStringLiteral("<g draworder=\"1\">Base</g>") },
+            DirectEdit ? QStringLiteral("<pngdirectedit>Base</pngdirectedit>") : QString());
         Fixture.AddGroup(QStringLiteral("Base"), QStringLiteral("Base"));
         WriteMainlayer(Map + QStringLiteral("/layers/Base/Plain"), 20, Colour);
         WriteMainlayer(Map + QStringLiteral("/MainLayerGroup/Frame"), 10, Colour);
@@ -278,6 +281,19 @@ void TestForm_Main::ViewMenuRefreshesAndLeavesOutBoxes()
     QVERIFY(Form.Frame_MainImage32()->DrawWithoutBoxes());
     Form.Action_DrawWithoutBoxes->trigger();
     QVERIFY(!Form.Frame_MainImage32()->DrawWithoutBoxes());
+}
+
+void TestForm_Main::DrawEditorShowsOnlyForDirectEditMaps()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour, true);
+    Program.AddMap(QStringLiteral("Beta"), BetaColour);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    QVERIFY(Form.Frame_MainImage32()->DrawEditorVisible());
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Beta")));
+    QVERIFY(!Form.Frame_MainImage32()->DrawEditorVisible());
 }
 
 void TestForm_Main::ClosingSavesTheNotes_data()
