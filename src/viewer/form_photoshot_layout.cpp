@@ -1,0 +1,190 @@
+#include "form_photoshot.h"
+
+#include "form_photoshot_image.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A layout without margins or spacing: the panels meet edge to edge.
+template <class TLayout> TLayout *TightLayout(QWidget *Owner)
+{
+    auto *Layout = new TLayout(Owner);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    return Layout;
+}
+
+QFont BoldFont(const QFont &Base, int PixelSize)
+{
+    QFont Font(Base);
+    Font.setBold(true);
+    Font.setPixelSize(PixelSize);
+    return Font;
+}
+
+QPushButton *NavigationButton(QStyle::StandardPixmap Arrow, QWidget *Owner)
+{
+    auto *Button = new QPushButton(Owner->style()->standardIcon(Arrow), QString(), Owner);
+    Button->setFixedSize(32, 32);
+    Button->setAutoDefault(false);
+    return Button;
+}
+
+// White on black: the window and its labels (Window, WindowText) or the
+// title line (Base, Text). Check boxes and buttons keep their own colours.
+void SetColours(QWidget *Widget, QPalette::ColorRole Background, QPalette::ColorRole Foreground)
+{
+    QPalette Palette = Widget->palette();
+    Palette.setColor(Background, Qt::black);
+    Palette.setColor(Foreground, Qt::white);
+    Widget->setPalette(Palette);
+}
+
+} // namespace
+
+// Top to bottom: navigation bar, title line, picture box, button panel,
+// options panel, status bar. Every part but the picture box has a fixed
+// height, which the window sizing adds up.
+void TForm_Photoshot::CreateControls()
+{
+    SetColours(this, QPalette::Window, QPalette::WindowText);
+    auto *Layout = TightLayout<QVBoxLayout>(this);
+    Layout->addWidget(CreateNavigationBar());
+    Layout->addWidget(CreateTitleLine());
+    Layout->addWidget(CreatePictureBox(), 1);
+    Layout->addWidget(CreateBottomPanel());
+    Layout->addWidget(CreateOptionsPanel());
+    Layout->addWidget(CreateStatusBar());
+}
+
+// The navigation panel stays centred in its bar: the layout puts its left
+// edge at (bar width - 141) / 2 on every resize.
+QWidget *TForm_Photoshot::CreateNavigationBar()
+{
+    Panel_Top_ImageSelection = new QWidget(this);
+    Panel_Top_ImageSelection->setFixedHeight(40);
+    Panel_LeftRight = new QWidget(Panel_Top_ImageSelection);
+    Panel_LeftRight->setFixedSize(141, 40);
+    TightLayout<QHBoxLayout>(Panel_Top_ImageSelection)->addWidget(Panel_LeftRight, 0, Qt::AlignHCenter);
+    Button_Left = NavigationButton(QStyle::SP_ArrowLeft, Panel_LeftRight);
+    Label_Position = new QLabel(Panel_LeftRight);
+    Label_Position->setFont(BoldFont(font(), 21));
+    Label_Position->setAlignment(Qt::AlignCenter);
+    Button_Right = NavigationButton(QStyle::SP_ArrowRight, Panel_LeftRight);
+    auto *Row = TightLayout<QHBoxLayout>(Panel_LeftRight);
+    Row->addWidget(Button_Left);
+    Row->addWidget(Label_Position, 1);
+    Row->addWidget(Button_Right);
+    Panel_Top_ImageSelection->hide();
+    return Panel_Top_ImageSelection;
+}
+
+QWidget *TForm_Photoshot::CreateTitleLine()
+{
+    Edit_Title = new QLineEdit(this);
+    Edit_Title->setReadOnly(true);
+    Edit_Title->setFrame(false);
+    Edit_Title->setAlignment(Qt::AlignCenter);
+    Edit_Title->setFocusPolicy(Qt::NoFocus);
+    Edit_Title->setFont(BoldFont(font(), 20));
+    SetColours(Edit_Title, QPalette::Base, QPalette::Text);
+    Edit_Title->setFixedHeight(Edit_Title->sizeHint().height());
+    Edit_Title->hide();
+    return Edit_Title;
+}
+
+QWidget *TForm_Photoshot::CreatePictureBox()
+{
+    ScrollBox_MainImage = new QScrollArea(this);
+    ScrollBox_MainImage->setFrameShape(QFrame::NoFrame);
+    ScrollBox_MainImage->setMinimumSize(1, 1);
+    ScrollBox_MainImage->setWidgetResizable(true);
+    Image_Main = new TPhotoshotImage(ScrollBox_MainImage);
+    ScrollBox_MainImage->setWidget(Image_Main);
+    return ScrollBox_MainImage;
+}
+
+QWidget *TForm_Photoshot::CreateBottomPanel()
+{
+    Panel_Bottom = new QWidget(this);
+    Panel_Bottom->setFixedHeight(73);
+    Button_Close = new QPushButton(QStringLiteral("Close"), Panel_Bottom);
+    Button_CopyToClipboard = new QPushButton(QStringLiteral("Copy To Clipboard"), Panel_Bottom);
+    Button_EditImage = new QPushButton(QStringLiteral("Edit Image"), Panel_Bottom);
+    auto *Row = new QHBoxLayout(Panel_Bottom);
+    Row->addStretch();
+    for (QPushButton *Button : { Button_Close, Button_CopyToClipboard, Button_EditImage }) {
+        Button->setMinimumHeight(33);
+        Row->addWidget(Button);
+    }
+    Row->addStretch();
+    return Panel_Bottom;
+}
+
+QWidget *TForm_Photoshot::CreateOptionsPanel()
+{
+    Panel_Options = new QWidget(this);
+    Panel_Options->setFixedHeight(22);
+    CheckBox_OriginalSize = new QCheckBox(QStringLiteral("Original-Size"), Panel_Options);
+    CheckBox_Proportional = new QCheckBox(QStringLiteral("Proportional"), Panel_Options);
+    CheckBox_Proportional->setChecked(true);
+    Button_Options = new QToolButton(Panel_Options);
+    Button_Options->setAutoRaise(true);
+    Button_Options->setFixedSize(20, 20);
+    Button_Options->setIconSize(QSize(16, 16));
+    auto *Row = TightLayout<QHBoxLayout>(Panel_Options);
+    Row->setContentsMargins(4, 0, 4, 0);
+    Row->setSpacing(12);
+    Row->addWidget(CheckBox_OriginalSize);
+    Row->addWidget(CheckBox_Proportional);
+    Row->addStretch();
+    Row->addWidget(Button_Options);
+    return Panel_Options;
+}
+
+// Panel 0 (width 70) shows the picture size, panel 1 the picture's path.
+QStatusBar *TForm_Photoshot::CreateStatusBar()
+{
+    StatusBar1 = new QStatusBar(this);
+    StatusPanel0 = new QLabel(StatusBar1);
+    StatusPanel0->setFixedWidth(70);
+    StatusPanel1 = new QLabel(StatusBar1);
+    StatusPanel1->setMinimumWidth(50);
+    StatusBar1->addWidget(StatusPanel0);
+    StatusBar1->addWidget(StatusPanel1, 1);
+    StatusBar1->setFixedHeight(StatusBar1->sizeHint().height());
+    return StatusBar1;
+}
+
+void TForm_Photoshot::ConnectControls()
+{
+    connect(Button_Left, &QPushButton::clicked, this, &TForm_Photoshot::Button_LeftClick);
+    connect(Button_Right, &QPushButton::clicked, this, &TForm_Photoshot::Button_RightClick);
+    connect(Button_Close, &QPushButton::clicked, this, &TForm_Photoshot::close);
+    connect(Button_CopyToClipboard, &QPushButton::clicked, this, &TForm_Photoshot::Button_CopyToClipboardClick);
+    connect(Button_EditImage, &QPushButton::clicked, this, &TForm_Photoshot::Button_EditImageClick);
+    connect(CheckBox_OriginalSize, &QCheckBox::toggled, this, &TForm_Photoshot::ApplyPictureMode);
+    connect(CheckBox_Proportional, &QCheckBox::toggled, Image_Main, &TPhotoshotImage::SetProportional);
+    connect(Button_Options, &QToolButton::clicked, this, &TForm_Photoshot::Button_OptionsClick);
+    UpdateOptionsButton();
+}
+
+// Like a window with key preview: every key pressed in any control of the
+// viewer passes the viewer first (HandleKey), and the mouse on the picture
+// and on the status bar reaches the viewer's handlers.
+void TForm_Photoshot::InstallKeyPreview()
+{
+    const QList<QWidget *> Controls = findChildren<QWidget *>();
+    for (QWidget *Control : Controls)
+        Control->installEventFilter(this);
+}
