@@ -1,11 +1,13 @@
 // One group's redraw as the map view does it when the group's time stamp
-// changed (clear its layer, decode and draw its PNG layer, its embedded
+// changed (its PNG layer read straight into its layer, then its embedded
 // graphics and its markers), against decoding that PNG layer alone with
 // the same reader.
 
 #include "model/bitmap32.h"
 #include "model/dm.h"
+#include "model/groupdecoder.h"
 #include "model/gsmainlayer.h"
+#include "model/mapcompose.h"
 #include "ratio_reporter.h"
 #include "render_map.h"
 
@@ -21,13 +23,11 @@ void BM_GroupRedraw(benchmark::State &State)
     const TDM DataModule(RenderMap::ProgramFolder());
     const QString MainlayerPath = RenderMap::MapFolder() + QStringLiteral("/layers/G00/M");
     const TGSMainlayer Mainlayer(MainlayerPath, TRect{0, 0, RenderMap::Width, RenderMap::Height});
-    TBitmap32 Layer(RenderMap::Width, RenderMap::Height);
+    const QSize Size(RenderMap::Width, RenderMap::Height);
+    TBitmap32 Layer(Size.width(), Size.height());
     for (auto _ : State) {
-        Layer.Clear();
-        Mainlayer.DrawToLayer_PNG(Layer);
-        Mainlayer.DrawToLayer_EmbeddedGraphs(Layer);
-        Mainlayer.DrawToLayer_PicturePoints(Layer);
-        Mainlayer.DrawToLayer_QuickSpots(Layer);
+        DrawPNGLayersOnClearedLayer(Layer, Size, Mainlayer);
+        DrawMarkersAndGraphics(Layer, Mainlayer, true);
         benchmark::ClobberMemory();
     }
 }

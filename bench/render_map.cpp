@@ -61,15 +61,16 @@ QImage Background()
     return Image;
 }
 
-// A transparent layer with a trail, a few labels and symbols of one group.
-QImage Overlay(int Group)
+// A transparent layer with a trail, a few labels and symbols of one group;
+// Variant 1 is the group's second main layer, as busy but drawn elsewhere.
+QImage Overlay(int Group, int Variant)
 {
     QImage Image(Width, Height, QImage::Format_ARGB32);
     Image.fill(Qt::transparent);
     QPainter Painter(&Image);
     Painter.setRenderHint(QPainter::Antialiasing);
-    QRandomGenerator Random(100 + Group);
-    const QColor Colour = QColor::fromHsv(36 * Group, 220, 200);
+    QRandomGenerator Random(100 + Group + 1000 * Variant);
+    const QColor Colour = QColor::fromHsv((36 * Group + 18 * Variant) % 360, 220, 200);
     QPainterPath Trail(QPointF(Random.bounded(Width), Random.bounded(Height)));
     for (int I = 0; I < 12; ++I)
         Trail.lineTo(Random.bounded(Width), Random.bounded(Height));
@@ -95,17 +96,22 @@ QString GroupList()
     return Xml + QStringLiteral("</linked_layergroups></layers>\n");
 }
 
-void WriteMainlayer(const QString &Map, int Group)
+QString MainlayerPath(const QString &Map, int Group, int Variant)
 {
-    const QString Path = Map + QStringLiteral("/layers/") + GroupName(Group) + QStringLiteral("/M");
+    return Map + QStringLiteral("/layers/") + GroupName(Group) + (Variant == 0 ? QStringLiteral("/M") : QStringLiteral("/N"));
+}
+
+void WriteMainlayer(const QString &Map, int Group, int Variant)
+{
+    const QString Path = MainlayerPath(Map, Group, Variant);
     const QString Condition = Group == 0 ? QString() : QStringLiteral("<condition>none</condition>");
+    const QString Caption = QStringLiteral("Layer %1").arg(Group) + (Variant == 0 ? QString() : QStringLiteral(" second"));
     WriteText(Path + QStringLiteral("/config.xml"),
-              QStringLiteral("<gslayer><caption>Layer %1</caption><conditions>%2</conditions>"
+              QStringLiteral("<gslayer><caption>%1</caption><conditions>%2</conditions>"
                              "<pnglayers><pnglayer>overlay</pnglayer></pnglayers></gslayer>")
-                  .arg(Group)
-                  .arg(Condition)
+                  .arg(Caption, Condition)
                   .toUtf8());
-    SaveImage(Overlay(Group), Path + QStringLiteral("/overlay.png"), "png");
+    SaveImage(Overlay(Group, Variant), Path + QStringLiteral("/overlay.png"), "png");
     for (int Spot = 0; Spot < 2; ++Spot) {
         const QPoint At(300 + 350 * Group, 400 + 1200 * Spot);
         QDir().mkpath(Path + QStringLiteral("/pictures/%1-%2@Spot %3").arg(At.x()).arg(At.y()).arg(Spot));
@@ -126,7 +132,8 @@ QString Generate(const QString &Program)
     SaveImage(Background(), Map + QStringLiteral("/background.jpg"), "jpeg", 90);
     WriteText(Map + QStringLiteral("/layers/config.xml"), GroupList().toUtf8());
     for (int Group = 0; Group < GroupCount; ++Group)
-        WriteMainlayer(Map, Group);
+        WriteMainlayer(Map, Group, 0);
+    WriteMainlayer(Map, 0, 1);
     return Map;
 }
 
@@ -156,6 +163,11 @@ QStringList PngLayers()
     for (int Group = 0; Group < GroupCount; ++Group)
         Paths.append(MapFolder() + QStringLiteral("/layers/") + GroupName(Group) + QStringLiteral("/M/overlay.png"));
     return Paths;
+}
+
+QString SecondPngLayer()
+{
+    return MainlayerPath(MapFolder(), 0, 1) + QStringLiteral("/overlay.png");
 }
 
 QString FirstSelection()

@@ -28,12 +28,6 @@ public:
     // later ones lie on top. Throws EKivoError naming the file when a PNG
     // layer cannot be read.
     void DrawToLayer_PNG(TBitmap32 &ABitmap) const;
-    // The PNG layers read into bitmaps, in list order, for drawing later with
-    // DrawDecodedPNGLayers. Reads files only and changes nothing, so it may
-    // run on a worker thread. Throws EKivoError as DrawToLayer_PNG does.
-    std::vector<TBitmap32> DecodePNGLayers() const;
-    // Draws PNG layers read by DecodePNGLayers as DrawToLayer_PNG draws them.
-    static void DrawDecodedPNGLayers(TBitmap32 &ABitmap, const std::vector<TBitmap32> &Decoded);
     // The embedded graphics of the program folder's "embgraph", each centred
     // on its marker's position; the marker first in case-insensitive,
     // locale-aware order lies on top. Markers whose graphic is missing or

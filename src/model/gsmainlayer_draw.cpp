@@ -164,22 +164,6 @@ void TGSMainlayer::DrawToLayer_PNG(TBitmap32 &ABitmap) const
     }
 }
 
-std::vector<TBitmap32> TGSMainlayer::DecodePNGLayers() const
-{
-    std::vector<TBitmap32> Decoded(LayerImgCount());
-    for (int I = 0; I < LayerImgCount(); ++I) {
-        GetLayerImg(I)->DrawToBmp32(Decoded[I]);
-        Decoded[I].DrawMode = TDrawMode::dmBlend;
-    }
-    return Decoded;
-}
-
-void TGSMainlayer::DrawDecodedPNGLayers(TBitmap32 &ABitmap, const std::vector<TBitmap32> &Decoded)
-{
-    for (const TBitmap32 &Layer : Decoded)
-        ABitmap.Draw(0, 0, Layer);
-}
-
 void TGSMainlayer::DrawToLayer_EmbeddedGraphs(TBitmap32 &ABitmap) const
 {
     if (!DM)

@@ -19,6 +19,9 @@ struct TVisualLayers
     QString LayerBase_ChangeTimeStamp_Drawed;
     TBitmapLayer *LayerOverlayBlend = nullptr;
     TGSMainlayer *LayerOverlayBlend_DrawedMainLayer = nullptr;
+    // The group's frame hides LayerBase (its visibility button is pressed);
+    // the map view keeps the layer hidden through every redraw.
+    bool HiddenByFrame = false;
 };
 
 class TLayerGroupBase;

@@ -8,11 +8,12 @@ class TGSMainlayer;
 class TLayerGroupBase;
 class TLayerGroupMgmt;
 
-// What a group's base layer shows of its selected main layer, in this order:
-// the PNG layers, the embedded graphics and, WithBoxes, the picture-group
-// and quick-spot markers. Draws onto Layer without clearing it; throws
-// EKivoError when a PNG layer cannot be read.
-void DrawGroupBaseLayer(TBitmap32 &Layer, const TGSMainlayer &Mainlayer, bool WithBoxes);
+// What a group's base layer shows of its selected main layer over its PNG
+// layers (groupdecoder.h), in this order: the embedded graphics and,
+// WithBoxes, the picture-group and quick-spot markers. Draws onto Layer
+// without clearing it. Runs on the user-interface thread only, as the
+// embedded graphics may report to the error list and show a message box.
+void DrawMarkersAndGraphics(TBitmap32 &Layer, const TGSMainlayer &Mainlayer, bool WithBoxes);
 
 // How the composed map is drawn: the map view's settings that change it.
 struct TComposeOptions

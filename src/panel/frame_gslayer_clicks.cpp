@@ -69,11 +69,15 @@ void TFrame_GSLayer::SpeedButton_FreeModeClick()
         FrameChangeHook(FLayerGroup, true);
 }
 
+// The map view keeps the group hidden through its redraws while the button
+// is pressed.
 void TFrame_GSLayer::SpeedButton_VisibleClick()
 {
     ShowStatePictures();
-    if (TBitmapLayer *LayerBase = FLayerGroup->LayerGroupVisualPresentation.VisualLayers.LayerBase)
-        LayerBase->SetVisible(!SpeedButton_Visible->isChecked());
+    TVisualLayers &Layers = FLayerGroup->LayerGroupVisualPresentation.VisualLayers;
+    Layers.HiddenByFrame = SpeedButton_Visible->isChecked();
+    if (Layers.LayerBase)
+        Layers.LayerBase->SetVisible(!Layers.HiddenByFrame);
 }
 
 void TFrame_GSLayer::SpeedButton_NoteClick()

@@ -88,7 +88,10 @@ void TFrame_GSLayers::SetSelectMLUp(int Nr)
 
 void TFrame_GSLayers::SetVisibleIndication()
 {
-    for (const TFrame_GSLayer *Frame : FFrame_GSLayers)
-        if (TBitmapLayer *LayerBase = Frame->LayerGroup()->LayerGroupVisualPresentation.VisualLayers.LayerBase)
-            LayerBase->SetVisible(!Frame->VisiblePressed());
+    for (const TFrame_GSLayer *Frame : FFrame_GSLayers) {
+        TVisualLayers &Layers = Frame->LayerGroup()->LayerGroupVisualPresentation.VisualLayers;
+        Layers.HiddenByFrame = Frame->VisiblePressed();
+        if (Layers.LayerBase)
+            Layers.LayerBase->SetVisible(!Layers.HiddenByFrame);
+    }
 }

@@ -5,6 +5,8 @@
 #include "model/layergroup.h"
 #include "panel/frame_gslayer.h"
 #include "panel/hooks.h"
+#include "viewer/form_photoshot.h"
+#include "viewer/gsimageslidepanel.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -27,8 +29,16 @@ TFrame_MainImage32::~TFrame_MainImage32()
 
 void TFrame_MainImage32::Reset()
 {
+    FImageSlidePanel->Reset();
     PageControl_Right->setCurrentWidget(TabSheet_LayerControll);
     PageControl_Main->setCurrentWidget(TabSheet_MainView);
+}
+
+void TFrame_MainImage32::ShowStripPictures(const QStringList &Files, int Index)
+{
+    auto *Viewer = new TForm_Photoshot(window(), Files, Index);
+    Viewer->SetProportional(false);
+    Viewer->ShowNonBlocking();
 }
 
 void TFrame_MainImage32::SetDrawEditorVisible(bool Visible)
@@ -55,4 +65,9 @@ void TFrame_MainImage32::CheckBox_DescribeLayerClick()
         return;
     FImage32_Main->Layers().Layer(FDescribeLayerIndex)->SetVisible(CheckBox_DescribeLayer->isChecked());
     FImage32_Main->RepaintDirty();
+}
+
+void TFrame_MainImage32::ToggleDescribeLayer()
+{
+    CheckBox_DescribeLayer->click();
 }

@@ -1,22 +1,31 @@
 #pragma once
 
 #include "model/bitmap32.h"
+#include "panel/hooks.h"
 
 #include <QFrame>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QLabel;
+class QMenu;
+class QMouseEvent;
 class QPushButton;
 class QScrollArea;
 class QSlider;
 class QSplitter;
 class QStackedWidget;
 class QTabWidget;
+class TGSImageSlidePanel;
+class QToolButton;
+class QWheelEvent;
 class TBitmapLayer;
+class TFrame_ChoosePGPosition;
 class TFrame_GSLayer;
+class TGroupDecoder;
 class TImage32;
 class TLayerGroup;
 class TLayerGroupBase;
@@ -65,13 +74,57 @@ public:
 
     void Panel_MapLayerClick();
     void CheckBox_DescribeLayerClick();
+    // Ticks or unticks "Show Describe-Layer" as a click on it does.
+    void ToggleDescribeLayer();
     void ScaleBarChange();
     void Button_100PercentClick();
+
+    // Mouse and keyboard on the map. Positions are map pixels unless named
+    // control points (pixels of the magnified map control).
+    using TDoClickOnImagesFreePlace = std::function<void()>;
+    using TDoChoosePGPosition = std::function<void(int X, int Y)>;
+    // Fills the thumbnail strip with a picture group's pictures.
+    using TDoFillPictureStrip = std::function<void(TPictureGroup &PictureGroup)>;
+
+    // Run by a left click that hits no spot, or a quick spot without picture.
+    void SetDoClickOnImagesFreePlace(TDoClickOnImagesFreePlace DoClick)
+    {
+        FDoClickOnImagesFreePlace = std::move(DoClick);
+    }
+    // Replaces the thumbnail strip as the receiver of picture groups.
+    void SetDoFillPictureStrip(TDoFillPictureStrip DoFill) { FDoFillPictureStrip = std::move(DoFill); }
+    // The "Spot-Pics" tab's thumbnail strip with its buttons.
+    TGSImageSlidePanel *ImageSlidePanel() const { return FImageSlidePanel; }
+    // Shows the group's pictures in the thumbnail strip.
+    void WatchPictureGroup(TPictureGroup &PictureGroup);
+    // The map pixel under a control point: each coordinate divided by the
+    // magnification, rounded to the nearest integer, ties to even.
+    QPoint MapPosition(QPointF ControlPoint) const;
+    // The spot of Kind (picture group or quick spot) whose box holds (X, Y):
+    // the global group first, then the groups from the topmost; the last
+    // matching spot of a main layer's list. Null when none.
+    TXYSpot *FindSpotAt(int X, int Y, TXYSpotType Kind) const;
+    // Scrolls by Horz pixels, or by Vert pixels when Horz is 0.
+    void CursorKeyScroll(int Vert, int Horz);
+    void PlaceCompassImages();
+    void LoadCompassIcons();
+    // A click on the compass image of Direction (1 north, 2 east, 3 south, 4 west).
+    void Image_CompClick(int Direction);
+    void MenuItem_SetClickCoordinatesClick();
+    void MenuItem_ClearClickCoordinatesClick();
+    void SpeedButton_PressZoomClick();
+    // The largest zoom at which the whole map fits the scroll box.
+    void Button_FitClick();
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void CreateControls();
     QWidget *CreateMainView();
     QWidget *CreateRightColumn();
+    void CreateImageSlide();
+    void ShowStripPictures(const QStringList &Files, int Index);
     QWidget *CreateMapArea();
     QWidget *CreateTopBar();
     QWidget *CreateBottomBar();
@@ -83,10 +136,28 @@ private:
     void CreateLayers();
     TBitmapLayer *AddLayer(bool Visible = true);
     void CreateGlobalFrame();
-    void DrawGroup(TLayerGroupBase &Group, TBitmap32 &Describe);
-    void DrawDescribeLayer(const TBitmap32 &Describe);
+    void DrawGroup(TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe);
+    void ShowDescribeLayer();
     void CentreOnce();
     void SizeMapControl();
+    QSize MapControlSize(double Scale) const;
+
+    QWidget *CreateCompassColumn(const char *Name);
+    QToolButton *CreateCompassImage(QWidget *Bar, const char *Name, int Direction);
+    void CreateDirectionsMenu();
+    void RegisterChoosingHook();
+    void StartChoosePGPosition(TGSMainlayer *Mainlayer, TXYSpotType SpotType, const QString &Value, TXYSpot *Spot,
+        TDoPostSetXYPosition PostSetXYPosition);
+    bool Image32_MainEvent(QEvent *Event);
+    void Image32_MainMouseDown(QMouseEvent *Event);
+    void Image32_MainMouseMove(QMouseEvent *Event);
+    void Image32_MainMouseUp();
+    bool Image32_MainMouseWheel(QWheelEvent *Event);
+    void LeftClickAt(int X, int Y);
+    void CopyCoordinatesToClipboard();
+    void ShowCoordinates(QPoint Pos);
+    void ScrollBy(int Horz, int Vert);
+    void ZoomAbout(QPointF ControlPoint, int Steps);
 
     TLayerGroupMgmt *FMgmt = nullptr;
     std::unique_ptr<TLayerGroup> FGlobalMapLayerGroup;
@@ -111,10 +182,35 @@ private:
     QScrollArea *ScrollBox_MainImage = nullptr;
     TImage32 *FImage32_Main = nullptr;
     QCheckBox *CheckBox_DescribeLayer = nullptr;
-    QLabel *Label_Coords = nullptr;
-    QPushButton *Button_ZoomPos = nullptr;
+    QLabel *Label_ActualCoordinate = nullptr;
+    QToolButton *SpeedButton_PressZoom = nullptr;
     QPushButton *Button_SaveAsJPEG = nullptr;
     QSlider *ScaleBar = nullptr;
     QLabel *Label_ActualScale = nullptr;
     QPushButton *Button_100Percent = nullptr;
+
+    bool MouseDragging = false;
+    QPoint OldMousePos;
+    TDoChoosePGPosition DoChoosePGPositionMove;
+    TDoChoosePGPosition DoChoosePGPositionSelect;
+    TDoClickOnImagesFreePlace FDoClickOnImagesFreePlace;
+    TDoFillPictureStrip FDoFillPictureStrip;
+    TGSImageSlidePanel *FImageSlidePanel = nullptr;
+    // The gauge position from before "Zoom-Pos" was pressed.
+    int FPressZoomTag = 0;
+    // Wheel rotation not yet turned into a zoom step, in eighths of a degree.
+    int FWheelRemainder = 0;
+    // The direction whose compass image opened PopupMenu_Directions.
+    int FPopupDirection = 0;
+    QWidget *Panel_MapTop = nullptr;
+    QWidget *Panel_MapBottom = nullptr;
+    QWidget *Panel_CompW = nullptr;
+    QWidget *Panel_CompE = nullptr;
+    QToolButton *Image_Comp_N = nullptr;
+    QToolButton *Image_Comp_E = nullptr;
+    QToolButton *Image_Comp_S = nullptr;
+    QToolButton *Image_Comp_W = nullptr;
+    QMenu *PopupMenu_Directions = nullptr;
+    TFrame_ChoosePGPosition *Frame_ChoosePGPosition = nullptr;
+    QPushButton *Button_Fit = nullptr;
 };

@@ -29,6 +29,7 @@ void TFrame_MainImage32::Build(const TMap &AMap, TLayerGroupMgmt &Mgmt)
     FImage32_Main->setUpdatesEnabled(true);
     FImage32_Main->Invalidate();
     CreateGlobalFrame();
+    LoadCompassIcons();
     FCentringMark = 0;
 }
 

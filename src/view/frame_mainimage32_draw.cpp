@@ -1,6 +1,8 @@
 #include "frame_mainimage32.h"
 #include "image32.h"
 
+#include "model/bitmaplayer.h"
+#include "model/groupdecoder.h"
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
 #include "model/mapcompose.h"
@@ -9,55 +11,124 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <vector>
+
+namespace {
+
+// Repainting stays off while the layers are drawn and comes back, with one
+// repaint of what changed, also when drawing a group fails.
+class TRepaintSuspension
+{
+public:
+    explicit TRepaintSuspension(TImage32 &Image) : FImage(Image) { FImage.setUpdatesEnabled(false); }
+    ~TRepaintSuspension()
+    {
+        FImage.setUpdatesEnabled(true);
+        FImage.RepaintDirty();
+    }
+
+    TRepaintSuspension(const TRepaintSuspension &) = delete;
+    TRepaintSuspension &operator=(const TRepaintSuspension &) = delete;
+
+private:
+    TImage32 &FImage;
+};
+
+TVisualLayers &Visual(TLayerGroupBase &Group)
+{
+    return Group.LayerGroupVisualPresentation.VisualLayers;
+}
+
+// The groups in the order of their layers, lowest first.
+std::vector<TLayerGroupBase *> GroupsInStackOrder(const TLayerGroupMgmt &Mgmt, TLayerGroupBase &GlobalGroup)
+{
+    std::vector<TLayerGroupBase *> Groups;
+    for (int I = 0; I < Mgmt.LayerGroupVisualSortedCount(); ++I)
+        Groups.push_back(Mgmt.GetLayerGroupVisualSorted(I));
+    Groups.push_back(&GlobalGroup);
+    return Groups;
+}
+
+// True when the group has a selected main layer that its layer does not
+// show as it is now: another main layer, or the same one changed since.
+bool NeedsRedraw(TLayerGroupBase &Group)
+{
+    const TGSMainlayer *Selected = Group.SelectedMainlayer();
+    const TVisualLayers &Layers = Visual(Group);
+    return Selected
+        && (Layers.LayerBase_DrawedMainLayer != Selected
+            || Layers.LayerBase_ChangeTimeStamp_Drawed != Selected->ChangeTimeStamp());
+}
+
+// The PNG layers to read for this redraw, in stack order.
+std::vector<TGroupDecodeJob> RedrawJobs(const std::vector<TLayerGroupBase *> &Groups)
+{
+    std::vector<TGroupDecodeJob> Jobs;
+    for (TLayerGroupBase *Group : Groups)
+        if (NeedsRedraw(*Group))
+            Jobs.push_back({Group->SelectedMainlayer(), &Visual(*Group).LayerBase->Bitmap()});
+    return Jobs;
+}
+
+// The describe layer's bitmap, cleared and reported as changed, ready for
+// this redraw's descriptions.
+TBitmap32 &ClearedDescribeLayer(TBitmapLayer &Layer)
+{
+    Layer.Bitmap().Clear();
+    Layer.Changed();
+    return Layer.Bitmap();
+}
+
+} // namespace
+
+// The groups that need it are drawn again; when there are several (the
+// first redraw after Build draws them all), their PNG layers are read
+// ahead on worker threads while the groups before them are finished here.
 void TFrame_MainImage32::Draw()
 {
     if (!FMgmt || !FGlobalMapLayerGroup)
         return;
-    FImage32_Main->setUpdatesEnabled(false);
-    Reset();
-    TBitmap32 Describe(FOrgImageSize.x(), FOrgImageSize.y());
-    Describe.DrawMode = TDrawMode::dmBlend;
-    for (int I = 0; I < FMgmt->LayerGroupVisualSortedCount(); ++I) {
-        TLayerGroup *Group = FMgmt->GetLayerGroupVisualSorted(I);
-        DrawGroup(*Group, Describe);
-        if (TBitmapLayer *Overlay = Group->LayerGroupVisualPresentation.VisualLayers.LayerOverlayBlend)
-            Overlay->SetVisible(false);
+    {
+        const TRepaintSuspension Suspension(*FImage32_Main);
+        Reset();
+        TBitmap32 &Describe = ClearedDescribeLayer(*FMgmt->VisualLayers.LayerBase);
+        const std::vector<TLayerGroupBase *> Groups = GroupsInStackOrder(*FMgmt, *FGlobalMapLayerGroup);
+        TGroupDecoder Decoder(RedrawJobs(Groups), QSize(FOrgImageSize.x(), FOrgImageSize.y()));
+        for (TLayerGroupBase *Group : Groups)
+            DrawGroup(*Group, Decoder, Describe);
+        ShowDescribeLayer();
     }
-    DrawGroup(*FGlobalMapLayerGroup, Describe);
-    DrawDescribeLayer(Describe);
-    FImage32_Main->setUpdatesEnabled(true);
-    FImage32_Main->RepaintDirty();
+    PlaceCompassImages();
     CentreOnce();
 }
 
 // The group's layer is drawn again only when its selected main layer or
 // that layer's change time stamp differs from what it shows; the
-// descriptions go onto Describe at every redraw.
-void TFrame_MainImage32::DrawGroup(TLayerGroupBase &Group, TBitmap32 &Describe)
+// descriptions go onto Describe at every redraw. The layer shows while the
+// group has a selected main layer and its frame's visibility button does
+// not hide it; the quick-watch overlay is hidden. The layer is touched only
+// after Decoder has finished with it.
+void TFrame_MainImage32::DrawGroup(TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe)
 {
-    TVisualLayers &Visual = Group.LayerGroupVisualPresentation.VisualLayers;
+    TVisualLayers &Layers = Visual(Group);
     TGSMainlayer *Selected = Group.SelectedMainlayer();
-    Visual.LayerBase->SetVisible(Selected != nullptr);
-    if (!Selected)
-        return;
-    if (Visual.LayerBase_DrawedMainLayer != Selected
-        || Visual.LayerBase_ChangeTimeStamp_Drawed != Selected->ChangeTimeStamp()) {
-        TBitmap32 &Bitmap = Visual.LayerBase->Bitmap();
-        Bitmap.Clear(0);
-        Visual.LayerBase_DrawedMainLayer = Selected;
-        DrawGroupBaseLayer(Bitmap, *Selected, !FDrawWithoutBoxes);
-        Visual.LayerBase->Changed();
-        Visual.LayerBase_ChangeTimeStamp_Drawed = Selected->ChangeTimeStamp();
+    if (NeedsRedraw(Group)) {
+        Layers.LayerBase_DrawedMainLayer = Selected;
+        Decoder.Next();
+        DrawMarkersAndGraphics(Layers.LayerBase->Bitmap(), *Selected, !FDrawWithoutBoxes);
+        Layers.LayerBase->Changed();
+        Layers.LayerBase_ChangeTimeStamp_Drawed = Selected->ChangeTimeStamp();
     }
-    Visual.LayerBase_DrawedMainLayer->DrawToLayer_DescribeStuff(Describe);
+    Layers.LayerBase->SetVisible(Selected && !Layers.HiddenByFrame);
+    if (Layers.LayerOverlayBlend)
+        Layers.LayerOverlayBlend->SetVisible(false);
+    if (Selected)
+        Layers.LayerBase_DrawedMainLayer->DrawToLayer_DescribeStuff(Describe);
 }
 
-void TFrame_MainImage32::DrawDescribeLayer(const TBitmap32 &Describe)
+void TFrame_MainImage32::ShowDescribeLayer()
 {
-    TBitmapLayer *Layer = FMgmt->VisualLayers.LayerBase;
-    Layer->Bitmap() = Describe;
-    Layer->Changed();
-    Layer->SetVisible(CheckBox_DescribeLayer->isChecked());
+    FMgmt->VisualLayers.LayerBase->SetVisible(CheckBox_DescribeLayer->isChecked());
 }
 
 // The first redraw after a map load puts the middle of the map in view.

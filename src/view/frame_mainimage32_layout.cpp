@@ -1,5 +1,8 @@
+#include "frame_choosepgposition.h"
 #include "frame_mainimage32.h"
 #include "image32.h"
+
+#include "viewer/gsimageslidepanel.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -10,10 +13,15 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int RightColumnWidth = 212;
+constexpr int CompassSize = 40;
+constexpr int BarMargin = 2;
 
 template <typename T> T *Named(T *Widget, const char *Name)
 {
@@ -24,7 +32,7 @@ template <typename T> T *Named(T *Widget, const char *Name)
 QHBoxLayout *BarLayout(QWidget *Bar)
 {
     auto *Layout = new QHBoxLayout(Bar);
-    Layout->setContentsMargins(2, 2, 2, 2);
+    Layout->setContentsMargins(BarMargin, BarMargin, BarMargin, BarMargin);
     return Layout;
 }
 
@@ -70,6 +78,7 @@ QWidget *TFrame_MainImage32::CreateRightColumn()
     PageControl_Right = Named(new QTabWidget(Panel_Right), "PageControl_Right");
     TabSheet_LayerControll = Named(new QWidget(PageControl_Right), "TabSheet_LayerControll");
     TabSheet_SpotPics = Named(new QWidget(PageControl_Right), "TabSheet_SpotPics");
+    CreateImageSlide();
     TabSheet_Global = Named(new QWidget(PageControl_Right), "TabSheet_Global");
     new QVBoxLayout(TabSheet_Global);
     PageControl_Right->addTab(TabSheet_LayerControll, QStringLiteral("LayerControll"));
@@ -78,6 +87,21 @@ QWidget *TFrame_MainImage32::CreateRightColumn()
     Layout->addWidget(Panel_MapLayer);
     Layout->addWidget(PageControl_Right, 1);
     return Panel_Right;
+}
+
+// The thumbnail strip of "Spot-Pics": filled from a picture group, it comes
+// to the front; a thumbnail opens the viewer on every picture of the strip.
+void TFrame_MainImage32::CreateImageSlide()
+{
+    auto *Layout = new QVBoxLayout(TabSheet_SpotPics);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    FImageSlidePanel = Named(new TGSImageSlidePanel(TabSheet_SpotPics), "ImageSlidePanel");
+    Layout->addWidget(FImageSlidePanel);
+    FImageSlidePanel->DoOnShowPicturesInImageSlide = [this] { PageControl_Right->setCurrentWidget(TabSheet_SpotPics); };
+    FImageSlidePanel->DoOpenPictureViewer = [this](const QStringList &Files, int Index) {
+        ShowStripPictures(Files, Index);
+    };
+    FDoFillPictureStrip = [Panel = FImageSlidePanel](TPictureGroup &Group) { Panel->WatchPictureGroup(Group); };
 }
 
 QWidget *TFrame_MainImage32::CreateMapArea()
@@ -90,8 +114,17 @@ QWidget *TFrame_MainImage32::CreateMapArea()
     ScrollBox_MainImage->setStyleSheet(QStringLiteral("QScrollArea { background: grey; }"));
     FImage32_Main = Named(new TImage32(ScrollBox_MainImage), "Image32_Main");
     ScrollBox_MainImage->setWidget(FImage32_Main);
+    auto *MapRow = new QHBoxLayout;
+    MapRow->setSpacing(0);
+    Panel_CompW = CreateCompassColumn("Panel_CompW");
+    Image_Comp_W = CreateCompassImage(Panel_CompW, "Image_Comp_W", 4);
+    Panel_CompE = CreateCompassColumn("Panel_CompE");
+    Image_Comp_E = CreateCompassImage(Panel_CompE, "Image_Comp_E", 2);
+    MapRow->addWidget(Panel_CompW);
+    MapRow->addWidget(ScrollBox_MainImage, 1);
+    MapRow->addWidget(Panel_CompE);
     Layout->addWidget(CreateTopBar());
-    Layout->addWidget(ScrollBox_MainImage, 1);
+    Layout->addLayout(MapRow, 1);
     Layout->addWidget(CreateBottomBar());
     Layout->addWidget(CreateZoomBar());
     return Area;
@@ -100,6 +133,9 @@ QWidget *TFrame_MainImage32::CreateMapArea()
 QWidget *TFrame_MainImage32::CreateTopBar()
 {
     auto *Bar = Named(new QWidget(this), "Panel_MapTop");
+    Panel_MapTop = Bar;
+    Bar->setMinimumHeight(CompassSize);
+    Image_Comp_N = CreateCompassImage(Bar, "Image_Comp_N", 1);
     auto *Layout = BarLayout(Bar);
     CheckBox_DescribeLayer = Named(new QCheckBox(QStringLiteral("Show Describe-Layer"), Bar), "CheckBox_DescribeLayer");
     CheckBox_DescribeLayer->setChecked(true);
@@ -111,16 +147,22 @@ QWidget *TFrame_MainImage32::CreateTopBar()
 QWidget *TFrame_MainImage32::CreateBottomBar()
 {
     auto *Bar = Named(new QWidget(this), "Panel_MapBottom");
+    Panel_MapBottom = Bar;
+    Image_Comp_S = CreateCompassImage(Bar, "Image_Comp_S", 3);
     auto *Layout = BarLayout(Bar);
-    Label_Coords = Named(new QLabel(QStringLiteral("0-0"), Bar), "Label_Coords");
-    Button_ZoomPos = Named(new QPushButton(QStringLiteral("Zoom-Pos"), Bar), "Button_ZoomPos");
-    Button_ZoomPos->setCheckable(true);
+    Frame_ChoosePGPosition = new TFrame_ChoosePGPosition(Bar);
+    Bar->setMinimumHeight(std::max(CompassSize, Frame_ChoosePGPosition->height() + 2 * BarMargin));
+    Label_ActualCoordinate = Named(new QLabel(QStringLiteral("0-0"), Bar), "Label_ActualCoordinate");
+    SpeedButton_PressZoom = Named(new QToolButton(Bar), "SpeedButton_PressZoom");
+    SpeedButton_PressZoom->setText(QStringLiteral("Zoom-Pos"));
+    SpeedButton_PressZoom->setCheckable(true);
     Button_SaveAsJPEG = Named(new QPushButton(QStringLiteral("Save as JPEG"), Bar), "Button_SaveAsJPEG");
-    Layout->addWidget(Label_Coords);
+    Layout->addWidget(Frame_ChoosePGPosition);
+    Layout->addWidget(Label_ActualCoordinate);
     Layout->addWidget(new QLabel(QStringLiteral("Use right-click for moving"), Bar));
     Layout->addWidget(new QLabel(QStringLiteral("Use left-click for select"), Bar));
     Layout->addStretch(1);
-    Layout->addWidget(Button_ZoomPos);
+    Layout->addWidget(SpeedButton_PressZoom);
     Layout->addWidget(Button_SaveAsJPEG);
     return Bar;
 }
@@ -135,10 +177,12 @@ QWidget *TFrame_MainImage32::CreateZoomBar()
     ScaleBar->setValue(0);
     Label_ActualScale = Named(new QLabel(ScaleText(1.0f), Bar), "Label_ActualScale");
     Button_100Percent = Named(new QPushButton(QStringLiteral("100%"), Bar), "Button_100Percent");
+    Button_Fit = Named(new QPushButton(QStringLiteral("Fit"), Bar), "Button_Fit");
     Layout->addWidget(new QLabel(QStringLiteral("Scale:"), Bar));
     Layout->addWidget(ScaleBar, 1);
     Layout->addWidget(Label_ActualScale);
     Layout->addWidget(Button_100Percent);
+    Layout->addWidget(Button_Fit);
     return Bar;
 }
 
@@ -148,4 +192,22 @@ void TFrame_MainImage32::ConnectControls()
     connect(CheckBox_DescribeLayer, &QCheckBox::clicked, this, &TFrame_MainImage32::CheckBox_DescribeLayerClick);
     connect(ScaleBar, &QSlider::valueChanged, this, &TFrame_MainImage32::ScaleBarChange);
     connect(Button_100Percent, &QPushButton::clicked, this, &TFrame_MainImage32::Button_100PercentClick);
+    connect(Button_Fit, &QPushButton::clicked, this, &TFrame_MainImage32::Button_FitClick);
+    connect(SpeedButton_PressZoom, &QToolButton::clicked, this, &TFrame_MainImage32::SpeedButton_PressZoomClick);
+    // The view handles every mouse event of the map control.
+    FImage32_Main->setMouseTracking(true);
+    FImage32_Main->installEventFilter(this);
+    for (QWidget *Bar : { Panel_MapTop, Panel_MapBottom, Panel_CompW, Panel_CompE })
+        Bar->installEventFilter(this);
+    CreateDirectionsMenu();
+    LoadCompassIcons();
+    RegisterChoosingHook();
+}
+
+// A narrow column beside the map for a compass image.
+QWidget *TFrame_MainImage32::CreateCompassColumn(const char *Name)
+{
+    auto *Column = Named(new QWidget(this), Name);
+    Column->setFixedWidth(CompassSize);
+    return Column;
 }

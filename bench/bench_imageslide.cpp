@@ -1,0 +1,145 @@
+// Filling the thumbnail strip, 200 pixels wide, with 20 camera-size JPEGs
+// (4000 x 3000), against vipsthumbnail making 200-pixel-wide thumbnails of
+// the same files (Debian libvips-tools), run as a child process. The strip
+// starts without kept thumbnails in every iteration; a refresh of a filled
+// strip, which reuses them, is measured as well.
+
+#include "ratio_reporter.h"
+
+#include "viewer/gsimageslide.h"
+#include "viewer/gsimageslideimage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int PictureCount = 20;
+constexpr int Width = 4000;
+constexpr int Height = 3000;
+constexpr int StripWidth = 200;
+
+// Soft colour blobs over a gradient with fine grain, so that the JPEG has
+// the detail of a photograph.
+QImage Photograph()
+{
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    QPainter Painter(&Image);
+    QLinearGradient Sky(0, 0, 0, Height);
+    Sky.setColorAt(0, QColor(110, 140, 170));
+    Sky.setColorAt(1, QColor(160, 140, 90));
+    Painter.fillRect(Image.rect(), Sky);
+    QRandomGenerator Random(11);
+    Painter.setPen(Qt::NoPen);
+    for (int I = 0; I < 600; ++I) {
+        Painter.setBrush(QColor(Random.bounded(256), Random.bounded(256), Random.bounded(256), 50));
+        Painter.drawEllipse(
+            QPoint(Random.bounded(Width), Random.bounded(Height)), 30 + Random.bounded(250), 30 + Random.bounded(250));
+    }
+    Painter.end();
+    for (int Y = 0; Y < Height; ++Y) {
+        QRgb *Row = reinterpret_cast<QRgb *>(Image.scanLine(Y));
+        for (int X = 0; X < Width; ++X) {
+            const int Grain = int(Random.bounded(20)) - 10;
+            Row[X] = qRgb(qBound(0, qRed(Row[X]) + Grain, 255), qBound(0, qGreen(Row[X]) + Grain, 255),
+                qBound(0, qBlue(Row[X]) + Grain, 255));
+        }
+    }
+    return Image;
+}
+
+// Each picture differs from the others by a few marks of its own.
+QImage Variant(const QImage &Photo, int Index)
+{
+    QImage Image = Photo.copy();
+    QPainter Painter(&Image);
+    QRandomGenerator Random(100 + Index);
+    Painter.setPen(QPen(QColor::fromHsv(18 * Index, 200, 220), 24));
+    for (int I = 0; I < 8; ++I)
+        Painter.drawLine(Random.bounded(Width), Random.bounded(Height), Random.bounded(Width), Random.bounded(Height));
+    return Image;
+}
+
+const QTemporaryDir &Folder()
+{
+    static QTemporaryDir Dir;
+    return Dir;
+}
+
+// The pictures, written once at the first call.
+const QStringList &Pictures()
+{
+    static const QStringList Paths = [] {
+        const QImage Photo = Photograph();
+        QStringList Written;
+        for (int Index = 0; Index < PictureCount; ++Index) {
+            const QString Path = Folder().filePath(QStringLiteral("photo%1.jpg").arg(Index, 2, 10, QLatin1Char('0')));
+            if (!Variant(Photo, Index).save(Path, "jpeg", 90))
+                qFatal("cannot write %s", qPrintable(Path));
+            Written.append(Path);
+        }
+        return Written;
+    }();
+    return Paths;
+}
+
+void BM_ImageSlideFill(benchmark::State &State)
+{
+    for (auto _ : State) {
+        TGSImageSlideImage Image;
+        Image.SetPictureSize(QSize(StripWidth, 0));
+        TGSImageSlide Slide(&Image, TAusrichtung::vertical);
+        ShowPicturesInImageSlide(&Slide, Pictures(), Folder().path());
+        Slide.WaitForThumbnails();
+        benchmark::DoNotOptimize(Image.Picture().constBits());
+    }
+}
+BENCHMARK(BM_ImageSlideFill)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ImageSlideRefresh(benchmark::State &State)
+{
+    TGSImageSlideImage Image;
+    Image.SetPictureSize(QSize(StripWidth, 0));
+    TGSImageSlide Slide(&Image, TAusrichtung::vertical);
+    ShowPicturesInImageSlide(&Slide, Pictures(), Folder().path());
+    Slide.WaitForThumbnails();
+    for (auto _ : State) {
+        Slide.DrawItems();
+        Slide.WaitForThumbnails();
+    }
+}
+BENCHMARK(BM_ImageSlideRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_VipsThumbnail(benchmark::State &State)
+{
+    const QString Output = QDir(Folder().path()).filePath(QStringLiteral("vips/%s.jpg"));
+    QDir().mkpath(QFileInfo(Output).path());
+    const QStringList Arguments
+        = QStringList { QStringLiteral("--size"), QStringLiteral("%1x").arg(StripWidth), QStringLiteral("-o"), Output }
+        + Pictures();
+    for (auto _ : State) {
+        QProcess Process;
+        Process.start(QStringLiteral("vipsthumbnail"), Arguments);
+        if (!Process.waitForFinished(-1) || Process.exitStatus() != QProcess::NormalExit || Process.exitCode() != 0)
+            State.SkipWithError(qPrintable(
+                QStringLiteral("vipsthumbnail failed: ") + QString::fromLocal8Bit(Process.readAllStandardError())));
+    }
+}
+BENCHMARK(BM_VipsThumbnail)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication App(argc, argv);
+    Pictures();
+    return RunBenchmarksWithRatio(argc, argv, "BM_ImageSlideFill", "BM_VipsThumbnail");
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+class QRadioButton;
+class TFrame_GSLayers;
+class TFrame_MainImage32;
+class TLayerGroupMgmt;
+class TMap;
+
+// The benchmark map of render_map.h loaded as the main window loads a map:
+// the management reads the layer groups, the layer-group panel reports
+// every change to the map view's Draw, and the view is built. The map has
+// no global group to select, so the user's first click, on the first
+// group's "M", draws the map for the first time: every group. The view is
+// not owned and outlives the session, as the main window's view outlives
+// every map loaded into it.
+class TBrowseSession
+{
+public:
+    explicit TBrowseSession(TFrame_MainImage32 &View);
+    ~TBrowseSession();
+
+    // The radio item of the first group's main layer Index (0 "M", 1 "N"),
+    // whose click() selects it as a user's click does.
+    QRadioButton &FirstGroupItem(int Index) const;
+
+private:
+    std::unique_ptr<TMap> FMap;
+    std::unique_ptr<TLayerGroupMgmt> FMgmt;
+    std::unique_ptr<TFrame_GSLayers> FPanel;
+};

@@ -1,0 +1,29 @@
+#include "frame_choosepgposition.h"
+#include "frame_mainimage32.h"
+
+// Choosing a position on the map: the spot-placement frame below the map
+// shows what is being placed, and the next left click on the map chooses.
+
+void TFrame_MainImage32::RegisterChoosingHook()
+{
+    Frame_ChoosePGPosition->SetDoEndChoosing([this] {
+        DoChoosePGPositionMove = nullptr;
+        DoChoosePGPositionSelect = nullptr;
+    });
+    DoStartChoosePGPosition = [this](TGSMainlayer *Mainlayer, TXYSpotType SpotType, const QString &Value, TXYSpot *Spot,
+                                  TDoPostSetXYPosition PostSetXYPosition) {
+        StartChoosePGPosition(Mainlayer, SpotType, Value, Spot, std::move(PostSetXYPosition));
+    };
+    // The hook must not call a view that is gone.
+    connect(this, &QObject::destroyed, [] { DoStartChoosePGPosition = nullptr; });
+}
+
+// A new start while choosing replaces what the previous one stored.
+void TFrame_MainImage32::StartChoosePGPosition(TGSMainlayer *Mainlayer, TXYSpotType SpotType, const QString &Value,
+    TXYSpot *Spot, TDoPostSetXYPosition PostSetXYPosition)
+{
+    Frame_ChoosePGPosition->ShowFrame(Mainlayer, SpotType, Spot);
+    Frame_ChoosePGPosition->SetPostSetXYPosition(Value, std::move(PostSetXYPosition));
+    DoChoosePGPositionMove = [this](int X, int Y) { Frame_ChoosePGPosition->ChooseMove(X, Y); };
+    DoChoosePGPositionSelect = [this](int X, int Y) { Frame_ChoosePGPosition->ChooseSelect(X, Y); };
+}

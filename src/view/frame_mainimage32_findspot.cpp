@@ -1,0 +1,66 @@
+#include "frame_mainimage32.h"
+
+#include "model/bitmaplayer.h"
+#include "model/layergroup.h"
+#include "model/layergroupmgmt.h"
+
+// Which spot a click on the map hits. A spot's hit box is the box it is
+// drawn with, centred on its position.
+
+namespace {
+
+constexpr int PictureGroupBoxSize = 20;
+constexpr int QuickSpotBoxSize = 10;
+
+bool InBox(const TXYSpot &Spot, int X, int Y, int BoxSize)
+{
+    const int H = BoxSize / 2;
+    return Spot.PosX() >= X - H && Spot.PosX() <= X + H && Spot.PosY() >= Y - H && Spot.PosY() <= Y + H;
+}
+
+// The last spot of Kind in Mainlayer's list whose box holds (X, Y).
+TXYSpot *SpotOfMainlayer(const TGSMainlayer *Mainlayer, int X, int Y, TXYSpotType Kind)
+{
+    TXYSpot *Found = nullptr;
+    if (!Mainlayer)
+        return Found;
+    if (Kind == TXYSpotType::xyspt_PictureGroup) {
+        for (int I = 0; I < Mainlayer->PictureGroupCount(); ++I)
+            if (InBox(*Mainlayer->GetPictureGroup(I), X, Y, PictureGroupBoxSize))
+                Found = Mainlayer->GetPictureGroup(I);
+    } else if (Kind == TXYSpotType::xyspt_QuickSpotPicture) {
+        for (int I = 0; I < Mainlayer->QuickSpotPictureCount(); ++I)
+            if (InBox(*Mainlayer->GetQuickSpotPicture(I), X, Y, QuickSpotBoxSize))
+                Found = Mainlayer->GetQuickSpotPicture(I);
+    }
+    return Found;
+}
+
+// The main layer last drawn into the group's layer, hidden or not; then the
+// quick-watch overlay's main layer while that overlay is shown.
+TXYSpot *SpotOfGroup(const TLayerGroupBase &Group, int X, int Y, TXYSpotType Kind)
+{
+    const TVisualLayers &Visual = Group.LayerGroupVisualPresentation.VisualLayers;
+    if (!Visual.LayerBase_DrawedMainLayer)
+        return nullptr;
+    if (TXYSpot *Spot = SpotOfMainlayer(Visual.LayerBase_DrawedMainLayer, X, Y, Kind))
+        return Spot;
+    if (Visual.LayerOverlayBlend && Visual.LayerOverlayBlend->Visible())
+        return SpotOfMainlayer(Visual.LayerOverlayBlend_DrawedMainLayer, X, Y, Kind);
+    return nullptr;
+}
+
+} // namespace
+
+TXYSpot *TFrame_MainImage32::FindSpotAt(int X, int Y, TXYSpotType Kind) const
+{
+    if (FGlobalMapLayerGroup)
+        if (TXYSpot *Spot = SpotOfGroup(*FGlobalMapLayerGroup, X, Y, Kind))
+            return Spot;
+    if (!FMgmt)
+        return nullptr;
+    for (int I = FMgmt->LayerGroupVisualSortedCount() - 1; I >= 0; --I)
+        if (TXYSpot *Spot = SpotOfGroup(*FMgmt->GetLayerGroupVisualSorted(I), X, Y, Kind))
+            return Spot;
+    return nullptr;
+}

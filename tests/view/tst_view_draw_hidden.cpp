@@ -1,0 +1,149 @@
+#include "common/mapfixture.h"
+#include "common/scripteddialogs.h"
+#include "panel/frameprobe.h"
+
+#include "model/bitmaplayer.h"
+#include "model/layergroup.h"
+#include "model/layergroupmgmt.h"
+#include "model/map.h"
+#include "panel/frame_gslayer.h"
+#include "panel/frame_gslayers.h"
+#include "view/frame_mainimage32.h"
+#include "view/image32.h"
+
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+// A group that its frame's visibility button hides stays hidden through the
+// redraws that clicks in other groups cause, until the button shows it.
+class TestViewDrawHidden : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void HiddenGroupStaysHidden_data();
+    void HiddenGroupStaysHidden();
+};
+
+namespace {
+
+constexpr QRgb Red = 0xffff0000;
+constexpr QRgb Blue = 0xff0000ff;
+constexpr QPoint OnlyUnder(30, 30); // covered by group Under alone
+
+// The panel and the map view of one map, wired as the main window wires
+// them: every change in a frame redraws the view. Lowest first:
+//   Under: U1, U2 (red 40 x 40 at the top-left corner)
+//   Over:  O1, O2 (blue 20 x 20), both always offered
+class TPanelView
+{
+public:
+    explicit TPanelView(const QString &UnderVisibleDef)
+        : Fixture(Sandbox)
+    {
+        Sandbox.WriteJpeg(QStringLiteral("Map/background.jpg"), 80, 60, Qt::gray);
+        Fixture.WriteLayerGroupList(
+            { QStringLiteral("<g draworder=\"1\" visibledef=\"%1\">Under</g>").arg(UnderVisibleDef),
+                QStringLiteral("<g draworder=\"2\">Over</g>") });
+        Fixture.AddGroup(QStringLiteral("Under"));
+        Fixture.AddGroup(QStringLiteral("Over"));
+        for (const char *Dir : { "U1", "U2" })
+            AddMainlayer("Under", Dir, 40, Red);
+        for (const char *Dir : { "O1", "O2" })
+            AddMainlayer("Over", Dir, 20, Blue);
+    }
+
+    ~TPanelView()
+    {
+        View.reset();
+        Panel.reset();
+        Mgmt.reset();
+    }
+
+    // As the main window loads a map: panel, view, visibility indication.
+    void Load()
+    {
+        Map = std::make_unique<TMap>(Fixture.MapPath());
+        Mgmt = std::make_unique<TLayerGroupMgmt>(
+            Fixture.LayersPath(), Map->BGRect(), Map->BackgroundImageFileNamePath());
+        View = std::make_unique<TFrame_MainImage32>(nullptr);
+        Panel = std::make_unique<TFrame_GSLayers>(nullptr, *Mgmt, [this] { View->Draw(); });
+        View->Build(*Map, *Mgmt);
+        Panel->SetVisibleIndication();
+    }
+
+    TFrame_GSLayer &Under() const { return *Panel->Frame(0); }
+    TFrame_GSLayer &Over() const { return *Panel->Frame(1); }
+
+    TBitmapLayer &UnderLayer() const
+    {
+        return *Under().LayerGroup()->LayerGroupVisualPresentation.VisualLayers.LayerBase;
+    }
+
+    QRgb ComposedPixel(QPoint Pos) const
+    {
+        return View->Image32_Main()->Layers().ComposeRect(QRect(Pos, QSize(1, 1))).pixel(0, 0);
+    }
+
+    bool UnderButtonPressed() const
+    {
+        return Under().findChild<QToolButton *>(QStringLiteral("SpeedButton_Visible"))->isChecked();
+    }
+
+    TSandbox Sandbox;
+    TMapFixture Fixture;
+    TScriptedDialogs Dialogs;
+    std::unique_ptr<TMap> Map;
+    std::unique_ptr<TLayerGroupMgmt> Mgmt;
+    std::unique_ptr<TFrame_MainImage32> View;
+    std::unique_ptr<TFrame_GSLayers> Panel;
+
+private:
+    void AddMainlayer(const QString &Group, const QString &Dir, int Size, QRgb Colour) const
+    {
+        Fixture.AddMainlayer(Group, Dir, Dir, { QStringLiteral("none") }, { QStringLiteral("png") });
+        Sandbox.WritePng(
+            QStringLiteral("Map/layers/%1/%2/png.png").arg(Group, Dir), Size, Size, QColor::fromRgba(Colour));
+    }
+};
+
+} // namespace
+
+void TestViewDrawHidden::HiddenGroupStaysHidden_data()
+{
+    QTest::addColumn<QString>("VisibleDef");
+    QTest::addColumn<bool>("ClickToHide");
+    QTest::newRow("hidden by its button") << QStringLiteral("1") << true;
+    QTest::newRow("hidden by visibledef 0") << QStringLiteral("0") << false;
+}
+
+void TestViewDrawHidden::HiddenGroupStaysHidden()
+{
+    QFETCH(QString, VisibleDef);
+    QFETCH(bool, ClickToHide);
+    TPanelView Map(VisibleDef);
+    Map.Load();
+    ClickRadio(Map.Under(), "U1");
+    ClickRadio(Map.Over(), "O1");
+    if (ClickToHide)
+        ClickButton(Map.Under(), "SpeedButton_Visible");
+    QVERIFY(Map.UnderButtonPressed());
+    QVERIFY(!Map.UnderLayer().Visible());
+
+    ClickRadio(Map.Over(), "O2");
+    QVERIFY(!Map.UnderLayer().Visible());
+    QVERIFY(Map.UnderButtonPressed());
+    QCOMPARE(Map.ComposedPixel(OnlyUnder), Map.View->Image32_Main()->Layers().Background().Pixel(30, 30) | 0xff000000);
+
+    ClickButton(Map.Under(), "SpeedButton_Visible");
+    QVERIFY(Map.UnderLayer().Visible());
+    ClickRadio(Map.Over(), "O1");
+    QVERIFY(Map.UnderLayer().Visible());
+    QCOMPARE(Map.ComposedPixel(OnlyUnder), Red);
+    QCOMPARE(Map.ComposedPixel(QPoint(5, 5)), Blue);
+}
+
+QTEST_MAIN(TestViewDrawHidden)
+#include "tst_view_draw_hidden.moc"
