@@ -2,41 +2,81 @@
 
 #include "form_prginfo.h"
 #include "formcolors.h"
+#include "mapcombobox.h"
 #include "resourcepictures.h"
 
+#include "model/dialogseam.h"
+#include "model/dm.h"
 #include "model/layergroupmgmt.h"
 #include "model/map.h"
 #include "panel/frame_gslayers.h"
 #include "panel/hooks.h"
 #include "view/frame_mainimage32.h"
 
-#include <QComboBox>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QPropertyAnimation>
 
 TForm_Main::TForm_Main(QWidget *Parent)
     : QMainWindow(Parent)
 {
     setWindowTitle(QStringLiteral("KIVO"));
     resize(1262, 873);
+    qApp->installEventFilter(this);
     InitKivoResources();
     ResourcePictureHook = [](const QString &Name) { return ResourcePicture(Name); };
     Form_PrgInfo = new TForm_PrgInfo(this);
     CreateControls();
     FitColor(this);
+    const QString GlobalPics = DM->FPrgPath + QStringLiteral("/globalpics");
+    if (QFileInfo(GlobalPics).isDir())
+        FillPicsMenu(MenuItem_GlobalPics, GlobalPics);
+    SetHooks();
     ReadMapList();
     ResetMapDisplay();
+    ComboBox_MapSelection->setFocus();
 }
 
 TForm_Main::~TForm_Main()
 {
+    // The controls go after this object: nothing they report may reach it.
+    qApp->removeEventFilter(this);
+    ComboBox_MapSelection->disconnect();
+    DoShowQuickSpotPicture = nullptr;
+    DoWatchPictureGroup = nullptr;
     FreeLoadedMap();
+}
+
+void TForm_Main::SetHooks()
+{
+    FFrame_MainImage32->SetDoClickOnImagesFreePlace([this] { ToggleLayerPanel(); });
+    DoWatchPictureGroup = [this](TPictureGroup *PictureGroup) { FFrame_MainImage32->WatchPictureGroup(*PictureGroup); };
+    DoShowQuickSpotPicture = [this](TQuickSpotPicture *Spot) {
+        ShowPicturesNonBlocking({ Spot->FileOrDirNamePath() }, 0, QSize(), Spot->FileOrDirNamePath(), Spot->Caption());
+    };
 }
 
 void TForm_Main::ShowSplash()
 {
     Form_PrgInfo->exec();
+}
+
+void TForm_Main::SpeedButton_PrgInfoClick()
+{
+    Form_PrgInfo->ShowAsAbout();
+}
+
+void TForm_Main::SpeedButton_GlobalNotesClick()
+{
+    if (DoShowNotes)
+        DoShowNotes(DM->FPrgPath + QStringLiteral("/notice.rtf"));
+    else
+        Dialogs().ShowMessage(QStringLiteral("The notes editor is not available yet."));
 }
 
 void TForm_Main::UpdateMainPanels()
@@ -65,4 +105,46 @@ void TForm_Main::LayerFrameChanged()
     StatusBarPanels[1]->setText(QLocale().toString(Seconds, 'g', QLocale::FloatingPointShortest));
     if (FFrame_GSLayers)
         Panel_FrameCheckInfo->setText(FFrame_GSLayers->GetCheckInfo());
+}
+
+// The window fades in over a quarter of a second.
+void TForm_Main::showEvent(QShowEvent *Event)
+{
+    QMainWindow::showEvent(Event);
+    QPropertyAnimation *FadeIn = new QPropertyAnimation(this, "windowOpacity", this);
+    FadeIn->setDuration(255);
+    FadeIn->setStartValue(0.0);
+    FadeIn->setEndValue(1.0);
+    FadeIn->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TForm_Main::CentreGetStarted()
+{
+    if (FGetStarted)
+        FGetStarted->move((Panel_BottomMain->width() - FGetStarted->width()) / 2, 0);
+}
+
+bool TForm_Main::eventFilter(QObject *Watched, QEvent *Event)
+{
+    switch (Event->type()) {
+    case QEvent::KeyPress:
+        return HandleApplicationKey(Watched, static_cast<QKeyEvent *>(Event));
+    case QEvent::FocusOut:
+        if (Watched == Memo_MapNotes)
+            SaveMapNotes();
+        break;
+    case QEvent::Resize:
+        if (Watched == Panel_BottomMain)
+            CentreGetStarted();
+        break;
+    case QEvent::MouseButtonPress:
+        if (Watched == FGetStarted) {
+            Action_HelpExecute();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
 }

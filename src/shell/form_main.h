@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mapcombobox.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -7,7 +9,9 @@
 #include <vector>
 
 class QAction;
-class QComboBox;
+class QKeyEvent;
+class QMenu;
+class QToolButton;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -51,6 +55,18 @@ public:
     // Writes the notes memo to the loaded map's notes file, once a map was
     // loaded; a failed write is shown in the error box.
     void SaveMapNotes();
+    // Unfolds or folds the layer panel; nothing while no map is selected.
+    void SetLayerPanelExpanded(bool Value);
+    // The close button: unfolds the panel unless it has its unfolded height.
+    void ToggleLayerPanel();
+    // Fills a pictures menu with the JPEG files of Folder and shows it, with
+    // their number in its caption; leaves it as it is when there are none.
+    void FillPicsMenu(QMenu *MenuItem, const QString &Folder);
+    // Opens the picture viewer on every picture of Sender's menu.
+    void PicsMenuItemClick(QAction *Sender);
+    void Action_HelpExecute();
+    void Action_ChooseMapFolderExecute();
+    void Action_OpenMapPathExecute();
 
     // The loaded map's layer groups and their panel; null before the first
     // successful load and after a failed one.
@@ -66,20 +82,30 @@ public:
     QLabel *Image_Map = nullptr;
     QLabel *Label_MapsTitle = nullptr;
     QLabel *Label_xMapsFound = nullptr;
-    QComboBox *ComboBox_MapSelection = nullptr;
+    TMapComboBox *ComboBox_MapSelection = nullptr;
     QPushButton *Button_MapLoad = nullptr;
     QLabel *Image_Logo = nullptr;
     QPlainTextEdit *Memo_MapNotes = nullptr;
+    QToolButton *SpeedButton_GlobalNotes = nullptr;
+    QToolButton *SpeedButton_PrgInfo = nullptr;
     QWidget *Panel_Layers = nullptr;
     QLabel *Panel_FrameCheckInfo = nullptr;
+    QToolButton *SpeedButton_PanelLayerUpClose = nullptr;
     QSplitter *Splitter_MainTop = nullptr;
     QWidget *Panel_BottomMain = nullptr;
     QWidget *Panel_LeftMain = nullptr;
     QLabel *StatusBarPanels[3] = {};
     QAction *Action_Refresh = nullptr;
     QAction *Action_DrawWithoutBoxes = nullptr;
+    QAction *Action_Help = nullptr;
+    QMenu *MenuItem_GlobalPics = nullptr;
+    QMenu *MenuItem_MapPics = nullptr;
+    QMenu *PopupMenu_Map = nullptr;
+    QAction *Action_ChooseMapFolder = nullptr;
+    QAction *Action_OpenMapPath = nullptr;
 
 protected:
+    void showEvent(QShowEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
@@ -89,16 +115,38 @@ private:
     QWidget *CreateSelectMapPanel();
     QWidget *CreateNotesPanel();
     QWidget *CreateLayerPanel();
+    QWidget *CreateLayerPanelColumn();
+    QWidget *CreateTopButtons();
     QWidget *CreateBottomArea();
     void CreateStatusBar();
     void CreateMenus();
     void Action_RefreshExecute();
     void Action_DrawWithoutBoxesExecute(bool Checked);
-    void ComboBox_MapSelectionActivated(int Index);
+    void ConnectMapCombo();
+    void CreateMapPopupMenu();
+    void ComboBox_MapSelectionExit();
+    QMenu *AddPicsMenu(const QString &Caption);
+    void SetHooks();
+    void CentreGetStarted();
+    int LayerPanelHeight() const;
+    void SetLayerPanelHeight(int Height);
+    int CollapsedLayerPanelHeight() const;
+    void SpeedButton_GlobalNotesClick();
+    void SpeedButton_PrgInfoClick();
+
+    bool HandleApplicationKey(QObject *Watched, QKeyEvent *Event);
+    bool HandleArrowKey(int Key, const QWidget *Focused);
+    void TypedCharacter(QChar Key);
+    void TypedLetter();
+
+    void ShowPicturesModal(const QStringList &Files, int Index);
+    void ShowPicturesNonBlocking(const QStringList &Files, int Index, QSize Max, const QString &Caption,
+                                 const QString &Title);
     void AddMaps(const QStringList &MapFolders);
 
     void FreeLoadedMap();
     void ShowLogo(const TMap &Map);
+    void ShowMapPics(const TMap &Map);
     bool CreateLayerPanelFor(const TMap &Map);
     void ShowMap(const TMap &Map);
     void LoadMapNotes(const TMap &Map);
@@ -111,5 +159,7 @@ private:
     std::unique_ptr<TLayerGroupMgmt> FLayerGroupMgmt;
     TFrame_GSLayers *FFrame_GSLayers = nullptr;
     int FLoadedMapIndex = -1;
+    // The layer panel's unfolded height, its height at design.
+    int FLayerPanelExpandedHeight = 216;
     QString FMapNotesFileNamePath;
 };

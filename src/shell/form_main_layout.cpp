@@ -1,5 +1,7 @@
 #include "form_main.h"
 
+#include "imagelists.h"
+#include "mapcombobox.h"
 #include "resourcepictures.h"
 
 #include "model/dm.h"
@@ -12,11 +14,11 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int LayerPanelHeight = 216;
 constexpr int TopPanelHeight = 75;
 
 QLabel *AddStatusPanel(QStatusBar *Bar, int Width, int Stretch)
@@ -40,7 +42,7 @@ void TForm_Main::CreateControls()
     Splitter_MainTop->addWidget(CreateLayerPanel());
     Splitter_MainTop->addWidget(CreateBottomArea());
     Splitter_MainTop->setStretchFactor(1, 1);
-    Splitter_MainTop->setSizes({ LayerPanelHeight, height() });
+    Splitter_MainTop->setSizes({ FLayerPanelExpandedHeight, height() });
     Layout->addWidget(Splitter_MainTop, 1);
     setCentralWidget(Central);
     CreateStatusBar();
@@ -58,6 +60,7 @@ QWidget *TForm_Main::CreateTopPanel()
     Image_Logo->setFixedSize(115, 60);
     Layout->addWidget(Image_Logo);
     Layout->addWidget(CreateNotesPanel(), 1);
+    Layout->addWidget(CreateTopButtons());
     return Panel_Top;
 }
 
@@ -70,7 +73,7 @@ QWidget *TForm_Main::CreateSelectMapPanel()
     SetResPNGtoImage(Image_Map, QStringLiteral("MAPPNG"));
     Label_MapsTitle = new QLabel(Panel_SelectMap);
     Label_xMapsFound = new QLabel(Panel_SelectMap);
-    ComboBox_MapSelection = new QComboBox(Panel_SelectMap);
+    ComboBox_MapSelection = new TMapComboBox(Panel_SelectMap);
     ComboBox_MapSelection->setMinimumWidth(220);
     Button_MapLoad = new QPushButton(QStringLiteral("Go"), Panel_SelectMap);
     Grid->addWidget(Image_Map, 0, 0, 2, 1);
@@ -78,8 +81,7 @@ QWidget *TForm_Main::CreateSelectMapPanel()
     Grid->addWidget(Label_xMapsFound, 0, 2);
     Grid->addWidget(ComboBox_MapSelection, 1, 1);
     Grid->addWidget(Button_MapLoad, 1, 2);
-    connect(ComboBox_MapSelection, &QComboBox::activated, this, &TForm_Main::ComboBox_MapSelectionActivated);
-    connect(Button_MapLoad, &QPushButton::clicked, this, &TForm_Main::LoadSelectedMap);
+    ConnectMapCombo();
     return Panel_SelectMap;
 }
 
@@ -96,26 +98,38 @@ QWidget *TForm_Main::CreateNotesPanel()
     return Panel_MapNotes;
 }
 
-QWidget *TForm_Main::CreateLayerPanel()
+QWidget *TForm_Main::CreateTopButtons()
 {
-    Panel_Layers = new QWidget(this);
-    FLayerPanelLayout = new QVBoxLayout(Panel_Layers);
-    FLayerPanelLayout->setContentsMargins(0, 0, 0, 0);
-    Panel_FrameCheckInfo = new QLabel(Panel_Layers);
-    Panel_FrameCheckInfo->setStyleSheet(QStringLiteral("QLabel { background: #3050c0; color: white; }"));
-    Panel_FrameCheckInfo->hide();
-    FLayerPanelLayout->addWidget(Panel_FrameCheckInfo);
-    return Panel_Layers;
+    QWidget *Buttons = new QWidget(Panel_Top);
+    QVBoxLayout *Layout = new QVBoxLayout(Buttons);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    SpeedButton_GlobalNotes = new QToolButton(Buttons);
+    SpeedButton_GlobalNotes->setIcon(ImageList_32().Picture(6));
+    SpeedButton_GlobalNotes->setToolTip(QStringLiteral("Global-Notes"));
+    SpeedButton_PrgInfo = new QToolButton(Buttons);
+    SpeedButton_PrgInfo->setIcon(ImageList_32().Picture(7));
+    for (QToolButton *Button : { SpeedButton_GlobalNotes, SpeedButton_PrgInfo }) {
+        Button->setAutoRaise(true);
+        Button->setFixedSize(34, 34);
+        Button->setIconSize(QSize(28, 28));
+        Layout->addWidget(Button);
+    }
+    connect(SpeedButton_GlobalNotes, &QToolButton::clicked, this, &TForm_Main::SpeedButton_GlobalNotesClick);
+    connect(SpeedButton_PrgInfo, &QToolButton::clicked, this, &TForm_Main::SpeedButton_PrgInfoClick);
+    return Buttons;
 }
 
 QWidget *TForm_Main::CreateBottomArea()
 {
     Panel_BottomMain = new QWidget(this);
+    Panel_BottomMain->installEventFilter(this);
     QVBoxLayout *Layout = new QVBoxLayout(Panel_BottomMain);
     Layout->setContentsMargins(0, 0, 0, 0);
     FGetStarted = new QLabel(Panel_BottomMain);
     SetResPNGtoImage(FGetStarted, QStringLiteral("GETSTART"));
-    Layout->addWidget(FGetStarted, 0, Qt::AlignHCenter | Qt::AlignTop);
+    FGetStarted->adjustSize();
+    FGetStarted->setCursor(Qt::PointingHandCursor);
+    FGetStarted->installEventFilter(this);
     Panel_LeftMain = new QWidget(Panel_BottomMain);
     QVBoxLayout *ViewLayout = new QVBoxLayout(Panel_LeftMain);
     ViewLayout->setContentsMargins(0, 0, 0, 0);

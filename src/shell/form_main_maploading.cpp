@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -74,17 +75,13 @@ bool TForm_Main::LoadSelectedMap()
     Memo_MapNotes->setEnabled(true);
     ComboBox_MapSelection->setCurrentText(Map.MapName());
     ShowLogo(Map);
+    ShowMapPics(Map);
     if (!CreateLayerPanelFor(Map))
         return false;
     ShowMap(Map);
     LoadMapNotes(Map);
+    SetLayerPanelExpanded(true);
     return true;
-}
-
-void TForm_Main::ComboBox_MapSelectionActivated(int Index)
-{
-    if (Index != FLoadedMapIndex)
-        LoadSelectedMap();
 }
 
 // The map view keeps pointing at the management it was built for; it stays
@@ -111,6 +108,14 @@ void TForm_Main::ShowLogo(const TMap &Map)
     QPainter(&Shown).drawImage(Shown.rect(), Logo);
     Image_Logo->setPixmap(Shown);
     Image_Logo->show();
+}
+
+void TForm_Main::ShowMapPics(const TMap &Map)
+{
+    MenuItem_MapPics->menuAction()->setVisible(false);
+    const QString MapPics = Map.MapFolderPath() + QStringLiteral("/globalpics");
+    if (QFileInfo(MapPics).isDir())
+        FillPicsMenu(MenuItem_MapPics, MapPics);
 }
 
 bool TForm_Main::CreateLayerPanelFor(const TMap &Map)

@@ -24,10 +24,3 @@ void TForm_Main::closeEvent(QCloseEvent *Event)
     SaveMapNotes();
     QMainWindow::closeEvent(Event);
 }
-
-bool TForm_Main::eventFilter(QObject *Watched, QEvent *Event)
-{
-    if (Watched == Memo_MapNotes && Event->type() == QEvent::FocusOut)
-        SaveMapNotes();
-    return QMainWindow::eventFilter(Watched, Event);
-}

@@ -13,6 +13,10 @@ void TForm_Main::CreateMenus()
     Action_DrawWithoutBoxes = View->addAction(QStringLiteral("Draw Without Boxes"));
     Action_DrawWithoutBoxes->setCheckable(true);
     connect(Action_DrawWithoutBoxes, &QAction::toggled, this, &TForm_Main::Action_DrawWithoutBoxesExecute);
+    Action_Help = menuBar()->addAction(QStringLiteral("Help"));
+    connect(Action_Help, &QAction::triggered, this, &TForm_Main::Action_HelpExecute);
+    MenuItem_GlobalPics = AddPicsMenu(QStringLiteral("Global Pics"));
+    MenuItem_MapPics = AddPicsMenu(QStringLiteral("Map Pics"));
 }
 
 // Reloads the selected map from disk, so that every group is drawn anew.

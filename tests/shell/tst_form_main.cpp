@@ -1,6 +1,6 @@
-#include "common/mapfixture.h"
+#include "mainprogram.h"
+
 #include "common/sandbox.h"
-#include "common/scripteddialogs.h"
 #include "model/bitmaplayer.h"
 #include "model/dm.h"
 #include "model/layergroupmgmt.h"
@@ -34,68 +34,12 @@ private slots:
     void MapWithoutLayersShowsMessageAndStaysUsable();
     void UndecodableBackgroundIsSkippedWithOneMessage();
     void NothingSelectedLoadsNothing();
-    void PickingTheLoadedMapAgainKeepsIt();
     void ViewMenuRefreshesAndLeavesOutBoxes();
     void DrawEditorShowsOnlyForDirectEditMaps();
     void ClosingSavesTheNotes_data();
     void ClosingSavesTheNotes();
 };
 
-namespace {
-
-constexpr QRgb AlphaColour = 0xffff0000;
-constexpr QRgb BetaColour = 0xff0000ff;
-
-// A program folder with config.xml naming "maps" as map folder.
-struct TProgram
-{
-    TProgram()
-    {
-        Sandbox.WriteFile(QStringLiteral("config.xml"),
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<kivo>\n <config>\n  <mapfolder>maps</mapfolder>\n"
-            "  <showmylogo>1</showmylogo>\n  <timewarning>30</timewarning>\n  <presszoom>4</presszoom>\n"
-            " </config>\n <layereditor/>\n</kivo>\n");
-    }
-
-    // A map of one group "Base" with one main layer and a global main layer
-    // of Colour, 10 x 10 at the top-left corner of a 60 x 40 background.
-    // With DirectEdit, "Base" is the group offering direct PNG editing.
-    void AddMap(const QString &Name, QRgb Colour, bool DirectEdit = false) const
-    {
-        const QString Map = QStringLiteral("maps/") + Name;
-        const TMapFixture Fixture(Sandbox, Map);
-        Sandbox.WriteJpeg(Map + QStringLiteral("/background.jpg"), 60, 40, Qt::gray);
-        Fixture.WriteLayerGroupList({ QStringLiteral("<g draworder=\"1\">Base</g>") },
-            DirectEdit ? QStringLiteral("<pngdirectedit>Base</pngdirectedit>") : QString());
-        Fixture.AddGroup(QStringLiteral("Base"), QStringLiteral("Base"));
-        WriteMainlayer(Map + QStringLiteral("/layers/Base/Plain"), 20, Colour);
-        WriteMainlayer(Map + QStringLiteral("/MainLayerGroup/Frame"), 10, Colour);
-    }
-
-    void WriteMainlayer(const QString &Folder, int Size, QRgb Colour) const
-    {
-        Sandbox.WriteFile(Folder + QStringLiteral("/config.xml"),
-            "<gslayer><caption>Layer</caption><conditions><condition>none</condition></conditions>"
-            "<pnglayers><pnglayer>png</pnglayer></pnglayers></gslayer>");
-        Sandbox.WritePng(Folder + QStringLiteral("/png.png"), Size, Size, QColor::fromRgba(Colour));
-    }
-
-    TSandbox Sandbox;
-    TScriptedDialogs Dialogs;
-};
-
-QRgb ComposedPixel(const TForm_Main &Form, QPoint Pos)
-{
-    return Form.Frame_MainImage32()->Image32_Main()->Layers().ComposeRect(QRect(Pos, QSize(1, 1))).pixel(0, 0);
-}
-
-bool SelectAndLoad(TForm_Main &Form, const QString &MapName)
-{
-    Form.ComboBox_MapSelection->setCurrentIndex(Form.ComboBox_MapSelection->findText(MapName));
-    return Form.LoadSelectedMap();
-}
-
-} // namespace
 
 void TestForm_Main::StatusBarShowsVersionAndFolder()
 {
@@ -243,23 +187,6 @@ void TestForm_Main::NothingSelectedLoadsNothing()
     QVERIFY(Form.LayerGroupMgmt() == nullptr);
     QCOMPARE(Form.LoadedMapIndex(), -1);
     QVERIFY(Form.GetStarted() != nullptr);
-}
-
-void TestForm_Main::PickingTheLoadedMapAgainKeepsIt()
-{
-    TProgram Program;
-    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
-    Program.AddMap(QStringLiteral("Beta"), BetaColour);
-    TDM Dm(Program.Sandbox.Path());
-    TForm_Main Form;
-    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
-    const QPointer<TFrame_GSLayers> Loaded = Form.Frame_GSLayers();
-    emit Form.ComboBox_MapSelection->activated(0);
-    QCOMPARE(Form.Frame_GSLayers(), Loaded.data());
-    Form.ComboBox_MapSelection->setCurrentIndex(1);
-    emit Form.ComboBox_MapSelection->activated(1);
-    QVERIFY(Loaded.isNull());
-    QCOMPARE(Form.LoadedMapIndex(), 1);
 }
 
 void TestForm_Main::ViewMenuRefreshesAndLeavesOutBoxes()
