@@ -4,6 +4,7 @@
 // starts without kept thumbnails in every iteration; a refresh of a filled
 // strip, which reuses them, is measured as well.
 
+#include "photograph.h"
 #include "ratio_reporter.h"
 
 #include "viewer/gsimageslide.h"
@@ -26,33 +27,9 @@ constexpr int Width = 4000;
 constexpr int Height = 3000;
 constexpr int StripWidth = 200;
 
-// Soft colour blobs over a gradient with fine grain, so that the JPEG has
-// the detail of a photograph.
-QImage Photograph()
+QImage CameraPhoto()
 {
-    QImage Image(Width, Height, QImage::Format_RGB32);
-    QPainter Painter(&Image);
-    QLinearGradient Sky(0, 0, 0, Height);
-    Sky.setColorAt(0, QColor(110, 140, 170));
-    Sky.setColorAt(1, QColor(160, 140, 90));
-    Painter.fillRect(Image.rect(), Sky);
-    QRandomGenerator Random(11);
-    Painter.setPen(Qt::NoPen);
-    for (int I = 0; I < 600; ++I) {
-        Painter.setBrush(QColor(Random.bounded(256), Random.bounded(256), Random.bounded(256), 50));
-        Painter.drawEllipse(
-            QPoint(Random.bounded(Width), Random.bounded(Height)), 30 + Random.bounded(250), 30 + Random.bounded(250));
-    }
-    Painter.end();
-    for (int Y = 0; Y < Height; ++Y) {
-        QRgb *Row = reinterpret_cast<QRgb *>(Image.scanLine(Y));
-        for (int X = 0; X < Width; ++X) {
-            const int Grain = int(Random.bounded(20)) - 10;
-            Row[X] = qRgb(qBound(0, qRed(Row[X]) + Grain, 255), qBound(0, qGreen(Row[X]) + Grain, 255),
-                qBound(0, qBlue(Row[X]) + Grain, 255));
-        }
-    }
-    return Image;
+    return Photograph(Width, Height, { QColor(110, 140, 170), QColor(160, 140, 90), 600, 30, 250, 50, 20, 11 });
 }
 
 // Each picture differs from the others by a few marks of its own.
@@ -77,7 +54,7 @@ const QTemporaryDir &Folder()
 const QStringList &Pictures()
 {
     static const QStringList Paths = [] {
-        const QImage Photo = Photograph();
+        const QImage Photo = CameraPhoto();
         QStringList Written;
         for (int Index = 0; Index < PictureCount; ++Index) {
             const QString Path = Folder().filePath(QStringLiteral("photo%1.jpg").arg(Index, 2, 10, QLatin1Char('0')));

@@ -1,5 +1,7 @@
 #include "render_map.h"
 
+#include "photograph.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,33 +34,9 @@ void SaveImage(const QImage &Image, const QString &Path, const char *Format, int
         qFatal("cannot write %s", qPrintable(Path));
 }
 
-// Soft overlapping colour blobs over a gradient, with fine noise, so that
-// the JPEG has the detail of a photograph.
 QImage Background()
 {
-    QImage Image(Width, Height, QImage::Format_RGB32);
-    QPainter Painter(&Image);
-    QLinearGradient Sky(0, 0, 0, Height);
-    Sky.setColorAt(0, QColor(120, 150, 110));
-    Sky.setColorAt(1, QColor(170, 150, 100));
-    Painter.fillRect(Image.rect(), Sky);
-    QRandomGenerator Random(7);
-    Painter.setPen(Qt::NoPen);
-    for (int I = 0; I < 900; ++I) {
-        Painter.setBrush(QColor(Random.bounded(256), Random.bounded(256), Random.bounded(256), 40));
-        Painter.drawEllipse(QPoint(Random.bounded(Width), Random.bounded(Height)), 40 + Random.bounded(300),
-                            40 + Random.bounded(300));
-    }
-    Painter.end();
-    for (int Y = 0; Y < Height; ++Y) {
-        QRgb *Row = reinterpret_cast<QRgb *>(Image.scanLine(Y));
-        for (int X = 0; X < Width; ++X) {
-            const int Grain = int(Random.bounded(24)) - 12;
-            Row[X] = qRgb(qBound(0, qRed(Row[X]) + Grain, 255), qBound(0, qGreen(Row[X]) + Grain, 255),
-                          qBound(0, qBlue(Row[X]) + Grain, 255));
-        }
-    }
-    return Image;
+    return Photograph(Width, Height, { QColor(120, 150, 110), QColor(170, 150, 100), 900, 40, 300, 40, 24, 7 });
 }
 
 // A transparent layer with a trail, a few labels and symbols of one group;

@@ -40,24 +40,20 @@ QPushButton *NavigationButton(QStyle::StandardPixmap Arrow, QWidget *Owner)
     return Button;
 }
 
-// White on black: the window and its labels (Window, WindowText) or the
-// title line (Base, Text). Check boxes and buttons keep their own colours.
-void SetColours(QWidget *Widget, QPalette::ColorRole Background, QPalette::ColorRole Foreground)
-{
-    QPalette Palette = Widget->palette();
-    Palette.setColor(Background, Qt::black);
-    Palette.setColor(Foreground, Qt::white);
-    Widget->setPalette(Palette);
-}
-
 } // namespace
 
 // Top to bottom: navigation bar, title line, picture box, button panel,
 // options panel, status bar. Every part but the picture box has a fixed
 // height, which the window sizing adds up.
+// White on black, the window and every text on it; the buttons keep the
+// program's look. A style sheet, because the application's own style sheet
+// would let the program palette win over a palette set here.
 void TForm_Photoshot::CreateControls()
 {
-    SetColours(this, QPalette::Window, QPalette::WindowText);
+    setObjectName(QStringLiteral("Form_Photoshot"));
+    setStyleSheet(QStringLiteral("#Form_Photoshot { background: black; }"
+                                 "#Form_Photoshot QLabel, #Form_Photoshot QCheckBox { color: white; }"
+                                 "#Form_Photoshot QLineEdit { background: black; color: white; border: none; }"));
     auto *Layout = TightLayout<QVBoxLayout>(this);
     Layout->addWidget(CreateNavigationBar());
     Layout->addWidget(CreateTitleLine());
@@ -97,7 +93,6 @@ QWidget *TForm_Photoshot::CreateTitleLine()
     Edit_Title->setAlignment(Qt::AlignCenter);
     Edit_Title->setFocusPolicy(Qt::NoFocus);
     Edit_Title->setFont(BoldFont(font(), 20));
-    SetColours(Edit_Title, QPalette::Base, QPalette::Text);
     Edit_Title->setFixedHeight(Edit_Title->sizeHint().height());
     Edit_Title->hide();
     return Edit_Title;
