@@ -33,6 +33,7 @@ private slots:
     void LoadingAnotherMapReplacesPanelAndModel();
     void MapWithoutLayersShowsMessageAndStaysUsable();
     void UndecodableBackgroundIsSkippedWithOneMessage();
+    void BrokenLayersConfigShowsTheErrorLog();
     void NothingSelectedLoadsNothing();
     void ViewMenuRefreshesAndLeavesOutBoxes();
     void DrawEditorShowsOnlyForDirectEditMaps();
@@ -175,6 +176,25 @@ void TestForm_Main::UndecodableBackgroundIsSkippedWithOneMessage()
     QCOMPARE(Errors.size(), 1);
     QVERIFY(Errors.first().contains(QStringLiteral("Broken")));
     QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+}
+
+// The map still loads, without groups, after the error log named the file.
+void TestForm_Main::BrokenLayersConfigShowsTheErrorLog()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    const QString Config = Program.Sandbox.WriteFile(QStringLiteral("maps/Alpha/layers/config.xml"), "<layers><g>Base");
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    QCOMPARE(Program.Dialogs.Shown.size(), 1);
+    QCOMPARE(Program.Dialogs.Shown.first().Kind, QStringLiteral("textlist"));
+    QCOMPARE(Program.Dialogs.Shown.first().Caption, QStringLiteral("ErrorLog"));
+    QCOMPARE(Program.Dialogs.Shown.first().Text,
+             QStringLiteral("Datei '") + QDir::toNativeSeparators(Config) + QStringLiteral("' konnte nicht geöffnet werden!"));
+    QCOMPARE(Form.LayerGroupMgmt()->LayerGroupCount(), 0);
+    QCOMPARE(Form.Frame_GSLayers()->FrameCount(), 0);
+    QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), AlphaColour);
 }
 
 void TestForm_Main::NothingSelectedLoadsNothing()
