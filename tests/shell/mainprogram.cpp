@@ -6,6 +6,7 @@
 #include "view/image32.h"
 
 #include <QImage>
+#include <QtTest>
 
 TProgram::TProgram()
 {
@@ -63,4 +64,10 @@ bool SelectAndLoad(TForm_Main &Form, const QString &MapName)
 {
     Form.ComboBox_MapSelection->setCurrentIndex(Form.ComboBox_MapSelection->findText(MapName));
     return Form.LoadSelectedMap();
+}
+
+void ShowActive(TForm_Main &Form)
+{
+    Form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Form));
 }

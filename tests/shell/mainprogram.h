@@ -34,3 +34,6 @@ struct TProgram
 
 QRgb ComposedPixel(const TForm_Main &Form, QPoint Pos);
 bool SelectAndLoad(TForm_Main &Form, const QString &MapName);
+// Shows Form and waits until it is the active window, so that focus and key
+// presses behave as for a user.
+void ShowActive(TForm_Main &Form);

@@ -47,14 +47,6 @@ QStringList Selections(const TForm_Main &Form)
     return Result;
 }
 
-// A shown and active main window, so that focus and key presses behave as
-// for a user.
-void ShowActive(TForm_Main &Form)
-{
-    Form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&Form));
-}
-
 // Where a key typed now goes.
 QWidget *FocusedOf(TForm_Main &Form)
 {

@@ -40,12 +40,6 @@ private slots:
 
 namespace {
 
-void ShowActive(TForm_Main &Form)
-{
-    Form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&Form));
-}
-
 int LayerPanelHeight(const TForm_Main &Form)
 {
     return Form.Splitter_MainTop->sizes().constFirst();
