@@ -6,6 +6,11 @@
 
 #include <vector>
 
+// The sides of the square boxes drawn around picture groups and quick spots;
+// a click inside such a box selects its spot.
+constexpr int PictureGroupMarkerSize = 20;
+constexpr int QuickSpotMarkerSize = 10;
+
 // A main layer of a layer group: a stored layer with visibility conditions.
 // Several conditions are alternatives; the main layer fits a selection when
 // one of them does.

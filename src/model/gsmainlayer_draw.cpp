@@ -26,8 +26,6 @@ constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb Green = 0xFF00FF00;
 
-constexpr int PictureGroupMarkerSize = 20;
-constexpr int QuickSpotMarkerSize = 10;
 constexpr int PictureGroupBorder = 2;
 
 // The labels' font: 12 points of the face that stands for the bitmap's

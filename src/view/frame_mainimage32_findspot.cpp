@@ -1,6 +1,7 @@
 #include "frame_mainimage32.h"
 
 #include "model/bitmaplayer.h"
+#include "model/gsmainlayer.h"
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
 
@@ -8,9 +9,6 @@
 // drawn with, centred on its position.
 
 namespace {
-
-constexpr int PictureGroupBoxSize = 20;
-constexpr int QuickSpotBoxSize = 10;
 
 bool InBox(const TXYSpot &Spot, int X, int Y, int BoxSize)
 {
@@ -26,11 +24,11 @@ TXYSpot *SpotOfMainlayer(const TGSMainlayer *Mainlayer, int X, int Y, TXYSpotTyp
         return Found;
     if (Kind == TXYSpotType::xyspt_PictureGroup) {
         for (int I = 0; I < Mainlayer->PictureGroupCount(); ++I)
-            if (InBox(*Mainlayer->GetPictureGroup(I), X, Y, PictureGroupBoxSize))
+            if (InBox(*Mainlayer->GetPictureGroup(I), X, Y, PictureGroupMarkerSize))
                 Found = Mainlayer->GetPictureGroup(I);
     } else if (Kind == TXYSpotType::xyspt_QuickSpotPicture) {
         for (int I = 0; I < Mainlayer->QuickSpotPictureCount(); ++I)
-            if (InBox(*Mainlayer->GetQuickSpotPicture(I), X, Y, QuickSpotBoxSize))
+            if (InBox(*Mainlayer->GetQuickSpotPicture(I), X, Y, QuickSpotMarkerSize))
                 Found = Mainlayer->GetQuickSpotPicture(I);
     }
     return Found;
