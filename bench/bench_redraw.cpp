@@ -22,7 +22,7 @@ void BM_GroupRedraw(benchmark::State &State)
 {
     const TDM DataModule(RenderMap::ProgramFolder());
     const QString MainlayerPath = RenderMap::MapFolder() + QStringLiteral("/layers/G00/M");
-    const TGSMainlayer Mainlayer(MainlayerPath, TRect{0, 0, RenderMap::Width, RenderMap::Height});
+    const TGSMainlayer Mainlayer(MainlayerPath, TRect { 0, 0, RenderMap::Width, RenderMap::Height });
     const QSize Size(RenderMap::Width, RenderMap::Height);
     TBitmap32 Layer(Size.width(), Size.height());
     for (auto _ : State) {

@@ -24,15 +24,15 @@ void Run(benchmark::State &State, const QString &Program, const QStringList &Arg
     QProcess Process;
     Process.start(Program, Arguments);
     if (!Process.waitForFinished(-1) || Process.exitStatus() != QProcess::NormalExit || Process.exitCode() != 0)
-        State.SkipWithError(qPrintable(Program + QStringLiteral(" failed: ") +
-                                       QString::fromLocal8Bit(Process.readAllStandardError())));
+        State.SkipWithError(
+            qPrintable(Program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(Process.readAllStandardError())));
 }
 
 void BM_KivoRender(benchmark::State &State)
 {
-    const QStringList Arguments{QStringLiteral("render"), RenderMap::MapFolder(), QStringLiteral("--program-folder"),
-                                RenderMap::ProgramFolder(), QStringLiteral("--select"), RenderMap::FirstSelection(),
-                                QStringLiteral("-o"), OutputDir().filePath(QStringLiteral("kivo.jpg"))};
+    const QStringList Arguments { QStringLiteral("render"), RenderMap::MapFolder(), QStringLiteral("--program-folder"),
+        RenderMap::ProgramFolder(), QStringLiteral("--select"), RenderMap::FirstSelection(), QStringLiteral("-o"),
+        OutputDir().filePath(QStringLiteral("kivo.jpg")) };
     for (auto _ : State)
         Run(State, QStringLiteral(KIVO_CLI_PATH), Arguments);
 }
@@ -40,13 +40,14 @@ BENCHMARK(BM_KivoRender)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_VipsComposite(benchmark::State &State)
 {
-    const QStringList Inputs = QStringList{RenderMap::MapFolder() + QStringLiteral("/background.jpg")} + RenderMap::PngLayers();
+    const QStringList Inputs
+        = QStringList { RenderMap::MapFolder() + QStringLiteral("/background.jpg") } + RenderMap::PngLayers();
     const QString Over = QStringLiteral("2"); // vips' number of the blend mode "over"
     QStringList Modes;
     for (int I = 0; I < RenderMap::GroupCount; ++I)
         Modes.append(Over);
-    const QStringList Arguments{QStringLiteral("composite"), Inputs.join(QLatin1Char(' ')),
-                                OutputDir().filePath(QStringLiteral("vips.jpg[Q=80]")), Modes.join(QLatin1Char(' '))};
+    const QStringList Arguments { QStringLiteral("composite"), Inputs.join(QLatin1Char(' ')),
+        OutputDir().filePath(QStringLiteral("vips.jpg[Q=80]")), Modes.join(QLatin1Char(' ')) };
     for (auto _ : State)
         Run(State, QStringLiteral("vips"), Arguments);
 }

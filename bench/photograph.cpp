@@ -17,8 +17,7 @@ QImage Photograph(int Width, int Height, const TPhotoStyle &Style)
     for (int I = 0; I < Style.Blobs; ++I) {
         Painter.setBrush(QColor(Random.bounded(256), Random.bounded(256), Random.bounded(256), Style.BlobAlpha));
         Painter.drawEllipse(QPoint(Random.bounded(Width), Random.bounded(Height)),
-                            Style.MinRadius + Random.bounded(Style.RadiusRange),
-                            Style.MinRadius + Random.bounded(Style.RadiusRange));
+            Style.MinRadius + Random.bounded(Style.RadiusRange), Style.MinRadius + Random.bounded(Style.RadiusRange));
     }
     Painter.end();
     for (int Y = 0; Y < Height; ++Y) {
@@ -26,7 +25,7 @@ QImage Photograph(int Width, int Height, const TPhotoStyle &Style)
         for (int X = 0; X < Width; ++X) {
             const int Grain = int(Random.bounded(Style.Grain)) - Style.Grain / 2;
             Row[X] = qRgb(qBound(0, qRed(Row[X]) + Grain, 255), qBound(0, qGreen(Row[X]) + Grain, 255),
-                          qBound(0, qBlue(Row[X]) + Grain, 255));
+                qBound(0, qBlue(Row[X]) + Grain, 255));
         }
     }
     return Image;

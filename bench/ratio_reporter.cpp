@@ -24,8 +24,8 @@ void TRatioReporter::Finalize()
     const double Measured = MedianTime(FMeasured);
     const double Reference = MedianTime(FReference);
     if (Measured > 0 && Reference > 0)
-        GetOutputStream() << FMeasured << " / " << FReference << " = " << std::setprecision(3)
-                          << Measured / Reference << " (medians of real time)\n";
+        GetOutputStream() << FMeasured << " / " << FReference << " = " << std::setprecision(3) << Measured / Reference
+                          << " (medians of real time)\n";
     benchmark::ConsoleReporter::Finalize();
 }
 

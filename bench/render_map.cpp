@@ -76,19 +76,21 @@ QString GroupList()
 
 QString MainlayerPath(const QString &Map, int Group, int Variant)
 {
-    return Map + QStringLiteral("/layers/") + GroupName(Group) + (Variant == 0 ? QStringLiteral("/M") : QStringLiteral("/N"));
+    return Map + QStringLiteral("/layers/") + GroupName(Group)
+        + (Variant == 0 ? QStringLiteral("/M") : QStringLiteral("/N"));
 }
 
 void WriteMainlayer(const QString &Map, int Group, int Variant)
 {
     const QString Path = MainlayerPath(Map, Group, Variant);
     const QString Condition = Group == 0 ? QString() : QStringLiteral("<condition>none</condition>");
-    const QString Caption = QStringLiteral("Layer %1").arg(Group) + (Variant == 0 ? QString() : QStringLiteral(" second"));
+    const QString Caption
+        = QStringLiteral("Layer %1").arg(Group) + (Variant == 0 ? QString() : QStringLiteral(" second"));
     WriteText(Path + QStringLiteral("/config.xml"),
-              QStringLiteral("<gslayer><caption>%1</caption><conditions>%2</conditions>"
-                             "<pnglayers><pnglayer>overlay</pnglayer></pnglayers></gslayer>")
-                  .arg(Caption, Condition)
-                  .toUtf8());
+        QStringLiteral("<gslayer><caption>%1</caption><conditions>%2</conditions>"
+                       "<pnglayers><pnglayer>overlay</pnglayer></pnglayers></gslayer>")
+            .arg(Caption, Condition)
+            .toUtf8());
     SaveImage(Overlay(Group, Variant), Path + QStringLiteral("/overlay.png"), "png");
     for (int Spot = 0; Spot < 2; ++Spot) {
         const QPoint At(300 + 350 * Group, 400 + 1200 * Spot);
@@ -101,8 +103,8 @@ void WriteMainlayer(const QString &Map, int Group, int Variant)
 QString Generate(const QString &Program)
 {
     WriteText(Program + QStringLiteral("/config.xml"),
-              "<kivo><config><mapfolder>maps</mapfolder><showmylogo>0</showmylogo><timewarning>0</timewarning>"
-              "<presszoom>0</presszoom></config><layereditor/></kivo>");
+        "<kivo><config><mapfolder>maps</mapfolder><showmylogo>0</showmylogo><timewarning>0</timewarning>"
+        "<presszoom>0</presszoom></config><layereditor/></kivo>");
     QImage Pin(48, 48, QImage::Format_ARGB32);
     Pin.fill(qRgba(220, 30, 30, 255));
     SaveImage(Pin, Program + QStringLiteral("/embgraph/pin.png"), "png");

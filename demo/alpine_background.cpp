@@ -20,13 +20,16 @@ const QColor kRiverEdge(86, 140, 196);
 const QColor kWaterText(36, 88, 160);
 const QColor kBuilding(72, 64, 60);
 
-const AlpineGeography &geo() { return AlpineGeography::instance(); }
+const AlpineGeography &geo()
+{
+    return AlpineGeography::instance();
+}
 
 QImage relief()
 {
     const AlpineGeography &g = geo();
-    return renderTerrain({g.size(), g.seed(), 5.0, [&g](double x, double y) { return g.elevation(x, y); },
-                          [&g](double x, double y) { return g.water(x, y); }});
+    return renderTerrain({ g.size(), g.seed(), 5.0, [&g](double x, double y) { return g.elevation(x, y); },
+        [&g](double x, double y) { return g.water(x, y); } });
 }
 
 // Pieces of the river, each with the width it has there: it widens downstream (westwards).
@@ -79,7 +82,7 @@ void drawBridge(QPainter &p, const QLineF &crossing)
     const QPointF across(-along.y(), along.x());
     const QPointF c = crossing.p1();
     p.setPen(QPen(QColor(40, 40, 40), 2.0, Qt::SolidLine, Qt::FlatCap));
-    for (const double side : {-6.5, 6.5})
+    for (const double side : { -6.5, 6.5 })
         p.drawLine(c + across * side - along * 12.0, c + across * side + along * 12.0);
 }
 
@@ -139,14 +142,13 @@ void drawSettlements(QPainter &p)
 void drawPeak(QPainter &p, const Peak &peak)
 {
     const double metres = std::round(geo().elevation(peak.pos.x(), peak.pos.y()));
-    QPolygonF triangle({peak.pos + QPointF(0, -7), peak.pos + QPointF(7, 5), peak.pos + QPointF(-7, 5)});
+    QPolygonF triangle({ peak.pos + QPointF(0, -7), peak.pos + QPointF(7, 5), peak.pos + QPointF(-7, 5) });
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(50, 40, 36));
     p.drawPolygon(triangle);
     const QColor ink(60, 48, 40);
     haloText(p, peak.pos + QPointF(0, -30), peak.name, mapFont(QStringLiteral("DejaVu Sans"), 22, true), ink);
-    haloText(p, peak.pos + QPointF(0, 24), QString::number(metres), mapFont(QStringLiteral("DejaVu Sans"), 17),
-             ink);
+    haloText(p, peak.pos + QPointF(0, 24), QString::number(metres), mapFont(QStringLiteral("DejaVu Sans"), 17), ink);
 }
 
 void drawRiverName(QPainter &p, double x)
@@ -154,8 +156,7 @@ void drawRiverName(QPainter &p, double x)
     const AlpineGeography &g = geo();
     const double angle = qRadiansToDegrees(std::atan2(g.valleyY(x + 40) - g.valleyY(x - 40), 80.0));
     haloText(p, QPointF(x, g.valleyY(x) - 22), QStringLiteral("Silver River"),
-             mapFont(QStringLiteral("DejaVu Serif"), 22, false, true), kWaterText, QColor(255, 255, 255, 200), 3.0,
-             angle);
+        mapFont(QStringLiteral("DejaVu Serif"), 22, false, true), kWaterText, QColor(255, 255, 255, 200), 3.0, angle);
 }
 
 void drawNames(QPainter &p)
@@ -163,16 +164,16 @@ void drawNames(QPainter &p)
     const AlpineGeography &g = geo();
     const AlpinePlaces &pl = g.places();
     haloText(p, pl.village + QPointF(0, 118), QStringLiteral("Talheim"),
-             mapFont(QStringLiteral("DejaVu Sans"), 38, true), QColor(30, 30, 30), QColor(255, 255, 255, 235), 6.0);
+        mapFont(QStringLiteral("DejaVu Sans"), 38, true), QColor(30, 30, 30), QColor(255, 255, 255, 235), 6.0);
     haloText(p, g.lakeCentre(), QStringLiteral("Mirror Lake"), mapFont(QStringLiteral("DejaVu Serif"), 30, false, true),
-             kWaterText, QColor(210, 232, 248, 200), 4.0);
+        kWaterText, QColor(210, 232, 248, 200), 4.0);
     drawRiverName(p, 2620);
     drawRiverName(p, 200);
     haloText(p, QPointF(300, g.roadY(300) + 60), QStringLiteral("Westend"), mapFont(QStringLiteral("DejaVu Sans"), 22),
-             QColor(40, 40, 40));
+        QColor(40, 40, 40));
     const double pass = std::round(g.elevation(pl.northPass.x(), pl.northPass.y()));
     haloText(p, pl.northPass + QPointF(120, 30), QStringLiteral("Glacier Pass %1").arg(pass),
-             mapFont(QStringLiteral("DejaVu Sans"), 20, true), QColor(60, 48, 40));
+        mapFont(QStringLiteral("DejaVu Sans"), 20, true), QColor(60, 48, 40));
     for (const Peak &peak : g.peaks())
         drawPeak(p, peak);
 }

@@ -19,11 +19,13 @@ constexpr double kLakeLevel = 830.0;
 constexpr double kRoadOffset = 70.0;
 
 // The valley floor rises gently eastwards, in low steps.
-double valleyFloor(double x) { return 760.0 + 0.09 * x + 18.0 * std::sin(x / 160.0); }
+double valleyFloor(double x)
+{
+    return 760.0 + 0.09 * x + 18.0 * std::sin(x / 160.0);
+}
 
 // Points of a curve given as y(x) or x(y), every `step` pixels.
-template <typename F>
-QPolygonF alongX(double from, double to, double step, F yOf)
+template <typename F> QPolygonF alongX(double from, double to, double step, F yOf)
 {
     QPolygonF points;
     const double dir = to > from ? 1.0 : -1.0;
@@ -32,8 +34,7 @@ QPolygonF alongX(double from, double to, double step, F yOf)
     return points;
 }
 
-template <typename F>
-QPolygonF alongY(double from, double to, double step, F xOf)
+template <typename F> QPolygonF alongY(double from, double to, double step, F xOf)
 {
     QPolygonF points;
     const double dir = to > from ? 1.0 : -1.0;
@@ -63,15 +64,15 @@ const AlpineGeography &AlpineGeography::instance()
 }
 
 AlpineGeography::AlpineGeography()
-    : m_peaks{{QStringLiteral("Grey Horn"), {2470, 330}, 750, 220},
-              {QStringLiteral("White Cap"), {1230, 330}, 450, 280},
-              {QStringLiteral("Snow Peak"), {2650, 1730}, 600, 270},
-              {QStringLiteral("Eagle Crest"), {390, 430}, 300, 240},
-              {QStringLiteral("Red Tooth"), {1560, 1770}, 420, 230}},
-      m_lakeCentre(kLakeX, valleyY(kLakeX))
+    : m_peaks { { QStringLiteral("Grey Horn"), { 2470, 330 }, 750, 220 },
+        { QStringLiteral("White Cap"), { 1230, 330 }, 450, 280 },
+        { QStringLiteral("Snow Peak"), { 2650, 1730 }, 600, 270 },
+        { QStringLiteral("Eagle Crest"), { 390, 430 }, 300, 240 },
+        { QStringLiteral("Red Tooth"), { 1560, 1770 }, 420, 230 } }
+    , m_lakeCentre(kLakeX, valleyY(kLakeX))
 {
     const double angle = std::atan2(valleyY(kLakeX + 50.0) - valleyY(kLakeX - 50.0), 100.0);
-    m_lakeAxis = {std::cos(angle), std::sin(angle)};
+    m_lakeAxis = { std::cos(angle), std::sin(angle) };
     traceLake();
     layRoads();
     layTrails();
@@ -83,9 +84,15 @@ double AlpineGeography::valleyY(double x) const
     return 1120.0 + 150.0 * std::sin(x / 520.0 + 0.4) + 70.0 * std::sin(x / 233.0 + 1.3) - 0.06 * (x - 1500.0);
 }
 
-double AlpineGeography::northValleyX(double y) const { return 2080.0 + 90.0 * std::sin(y / 240.0 + 0.5); }
+double AlpineGeography::northValleyX(double y) const
+{
+    return 2080.0 + 90.0 * std::sin(y / 240.0 + 0.5);
+}
 
-double AlpineGeography::gorgeX(double y) const { return 560.0 + 60.0 * std::sin(y / 190.0 + 2.0); }
+double AlpineGeography::gorgeX(double y) const
+{
+    return 560.0 + 60.0 * std::sin(y / 190.0 + 2.0);
+}
 
 // 0 on the valley floor, 1 high on the slopes.
 double AlpineGeography::mountainFactor(double x, double y, double riverY) const
@@ -168,9 +175,8 @@ double AlpineGeography::roadY(double x) const
 
 void AlpineGeography::layRoads()
 {
-    m_river = alongX(3000.0, 0.0, 8.0, [this](double x) {
-        return valleyY(x) + 9.0 * std::sin(x / 41.0) + 5.0 * std::sin(x / 17.0);
-    });
+    m_river = alongX(3000.0, 0.0, 8.0,
+        [this](double x) { return valleyY(x) + 9.0 * std::sin(x / 41.0) + 5.0 * std::sin(x / 17.0); });
     m_mainRoad = alongX(0.0, 3000.0, 12.0, [this](double x) { return roadY(x); });
     // Where the side valley and the gorge open into the main valley.
     const double sideValleyRiverY = valleyY(northValleyX(valleyY(2080.0)));
@@ -179,9 +185,8 @@ void AlpineGeography::layRoads()
     m_northRoad.last().setY(430.0);
     m_northRoad << switchbacks(northValleyX(430.0) + 32.0, 430.0, 0.0, 7, 55.0).mid(1);
     m_southRoad = alongY(gorgeRoadY, 2000.0, 12.0, [this](double y) { return gorgeX(y) - 26.0; });
-    m_northStream = alongY(0.0, sideValleyRiverY, 10.0, [this](double y) {
-        return northValleyX(y) - 8.0 + 6.0 * std::sin(y / 23.0);
-    });
+    m_northStream = alongY(
+        0.0, sideValleyRiverY, 10.0, [this](double y) { return northValleyX(y) - 8.0 + 6.0 * std::sin(y / 23.0); });
 }
 
 void AlpineGeography::layTrails()
@@ -189,42 +194,42 @@ void AlpineGeography::layTrails()
     const QPointF c = lakeCentre();
     m_hikeTrail = alongX(c.x() + 250.0, 2040.0, 40.0, [this](double x) { return valleyY(x) - 42.0; });
     m_hikeTrail << alongY(valleyY(2040.0) - 60.0, 520.0, 40.0, [this](double y) { return northValleyX(y) - 30.0; });
-    m_summitRoute = {QPointF(northValleyX(760.0) + 95.0, 760.0), QPointF(2200, 690), QPointF(2250, 600),
-                     QPointF(2245, 520), QPointF(2320, 470), QPointF(2400, 400), m_peaks.front().pos};
-    m_skiTrack = {QPointF(2560, roadY(2560.0) + 30.0), QPointF(2600, 1330), QPointF(2560, 1420),
-                  QPointF(2620, 1500), QPointF(2590, 1580), QPointF(2640, 1660), QPointF(2650, 1728)};
+    m_summitRoute = { QPointF(northValleyX(760.0) + 95.0, 760.0), QPointF(2200, 690), QPointF(2250, 600),
+        QPointF(2245, 520), QPointF(2320, 470), QPointF(2400, 400), m_peaks.front().pos };
+    m_skiTrack = { QPointF(2560, roadY(2560.0) + 30.0), QPointF(2600, 1330), QPointF(2560, 1420), QPointF(2620, 1500),
+        QPointF(2590, 1580), QPointF(2640, 1660), QPointF(2650, 1728) };
 }
 
 void AlpineGeography::placeSpots()
 {
     AlpinePlaces &p = m_places;
     const QPointF c = lakeCentre();
-    p.lakeView = {c.x() + 20.0, roadY(c.x() + 20.0) - 22.0};
-    p.lakesideMeadow = {c.x() + 440.0, valleyY(c.x() + 440.0) - 62.0};
-    p.village = {1500.0, valleyY(1500.0) + 45.0};
+    p.lakeView = { c.x() + 20.0, roadY(c.x() + 20.0) - 22.0 };
+    p.lakesideMeadow = { c.x() + 440.0, valleyY(c.x() + 440.0) - 62.0 };
+    p.village = { 1500.0, valleyY(1500.0) + 45.0 };
     p.church = p.village + QPointF(6, -12);
     p.market = p.village + QPointF(48, 26);
     p.townHall = p.village + QPointF(-40, 30);
     p.bakery = p.village + QPointF(70, -6);
-    p.mill = {1760.0, valleyY(1760.0) - 30.0};
-    p.junction = {northValleyX(valleyY(2080.0)), valleyY(2080.0)};
+    p.mill = { 1760.0, valleyY(1760.0) - 30.0 };
+    p.junction = { northValleyX(valleyY(2080.0)), valleyY(2080.0) };
     p.almHut = m_summitRoute.first();
-    p.waterfall = {northValleyX(520.0) - 8.0, 520.0};
-    p.spring = {northValleyX(640.0) - 44.0, 640.0};
+    p.waterfall = { northValleyX(520.0) - 8.0, 520.0 };
+    p.spring = { northValleyX(640.0) - 44.0, 640.0 };
     p.summit = m_summitRoute.last();
     p.ridge = m_summitRoute[4];
     p.cairn = m_summitRoute[3];
-    p.panorama = {2300.0, 300.0};
+    p.panorama = { 2300.0, 300.0 };
     p.skiStart = m_skiTrack.first();
     p.skiDepot = m_skiTrack.first() + QPointF(40, 10);
-    p.rescueHut = {2640.0, 1260.0};
+    p.rescueHut = { 2640.0, 1260.0 };
     p.powderBowl = m_skiTrack[3];
     p.skiSummit = m_skiTrack.last();
-    p.avalancheCone = {2500.0, 1480.0};
-    p.westExit = {40.0, roadY(40.0)};
-    p.eastExit = {2960.0, roadY(2960.0)};
-    p.northPass = {m_northRoad.last().x(), 40.0};
-    p.southGorge = {gorgeX(1960.0) - 26.0, 1960.0};
+    p.avalancheCone = { 2500.0, 1480.0 };
+    p.westExit = { 40.0, roadY(40.0) };
+    p.eastExit = { 2960.0, roadY(2960.0) };
+    p.northPass = { m_northRoad.last().x(), 40.0 };
+    p.southGorge = { gorgeX(1960.0) - 26.0, 1960.0 };
 }
 
 } // namespace demo

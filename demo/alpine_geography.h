@@ -14,32 +14,35 @@
 
 namespace demo {
 
-struct Peak {
+struct Peak
+{
     QString name;
     QPointF pos;
-    double height;  // metres the peak adds to the surrounding ridges
+    double height; // metres the peak adds to the surrounding ridges
     double radius;
 };
 
-struct AlpinePlaces {
+struct AlpinePlaces
+{
     QPointF lakeView, lakesideMeadow, village, church, market, townHall, bakery, mill, junction;
     QPointF almHut, waterfall, spring, summit, ridge, cairn, panorama;
     QPointF skiStart, skiDepot, rescueHut, powderBowl, skiSummit, avalancheCone;
     QPointF westExit, eastExit, northPass, southGorge;
 };
 
-class AlpineGeography {
+class AlpineGeography
+{
 public:
     static const AlpineGeography &instance();
 
-    QSize size() const { return {3000, 2000}; }
+    QSize size() const { return { 3000, 2000 }; }
     quint32 seed() const { return 20240611u; }
 
-    double valleyY(double x) const;      // the river's line along the main valley
+    double valleyY(double x) const; // the river's line along the main valley
     double northValleyX(double y) const; // the side valley towards the pass
-    double gorgeX(double y) const;       // the gorge towards the south
+    double gorgeX(double y) const; // the gorge towards the south
     double elevation(double x, double y) const;
-    double water(double x, double y) const;  // > 0 inside the lake
+    double water(double x, double y) const; // > 0 inside the lake
 
     const QPolygonF &lakeOutline() const { return m_lake; }
     QPointF lakeCentre() const { return m_lakeCentre; }
@@ -70,7 +73,7 @@ private:
 
     std::vector<Peak> m_peaks;
     QPointF m_lakeCentre;
-    QPointF m_lakeAxis;  // unit vector along the lake's long axis
+    QPointF m_lakeAxis; // unit vector along the lake's long axis
     QPolygonF m_lake, m_river, m_mainRoad, m_northRoad, m_southRoad, m_northStream;
     QPolygonF m_hikeTrail, m_summitRoute, m_skiTrack;
     AlpinePlaces m_places;

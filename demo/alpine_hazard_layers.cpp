@@ -13,20 +13,23 @@ namespace {
 const QColor kAvalancheRed(210, 30, 30);
 const QColor kRockfallOrange(220, 120, 10);
 
-const AlpineGeography &geo() { return AlpineGeography::instance(); }
+const AlpineGeography &geo()
+{
+    return AlpineGeography::instance();
+}
 
 std::vector<QPainterPath> avalancheAreas()
 {
     const AlpinePlaces &pl = geo().places();
-    return {blob(pl.avalancheCone, 90, 150, 3), blob(pl.powderBowl + QPointF(150, -40), 70, 120, 4),
-            blob(QPointF(2860, 1500), 80, 140, 5)};
+    return { blob(pl.avalancheCone, 90, 150, 3), blob(pl.powderBowl + QPointF(150, -40), 70, 120, 4),
+        blob(QPointF(2860, 1500), 80, 140, 5) };
 }
 
 std::vector<QPainterPath> rockfallAreas()
 {
     const AlpinePlaces &pl = geo().places();
-    return {blob(pl.ridge + QPointF(-60, 60), 80, 50, 6), blob(pl.cairn + QPointF(-70, 10), 60, 80, 7),
-            blob(pl.waterfall + QPointF(50, 30), 50, 70, 8)};
+    return { blob(pl.ridge + QPointF(-60, 60), 80, 50, 6), blob(pl.cairn + QPointF(-70, 10), 60, 80, 7),
+        blob(pl.waterfall + QPointF(50, 30), 50, 70, 8) };
 }
 
 } // namespace
@@ -57,7 +60,7 @@ void rockfallSigns(QPainter &p)
         symbolAt(p, Symbol::Warning, zone.boundingRect().center(), 40);
     const QPointF ridge = geo().places().ridge;
     callout(p, ridge + QPointF(-60, 60), ridge + QPointF(-480, 120), QStringLiteral("Loose rock: keep moving"),
-            kRockfallOrange);
+        kRockfallOrange);
 }
 
 void safeValleyFloor(QPainter &p)
@@ -84,7 +87,7 @@ void noHazardsNote(QPainter &p)
     p.drawText(box.adjusted(16, 10, -16, -50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("No hazards shown"));
     p.setFont(mapFont(QStringLiteral("DejaVu Sans"), 18));
     p.drawText(box.adjusted(16, 56, -16, -10), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("The valley floor (green line) is safe all year."));
+        QStringLiteral("The valley floor (green line) is safe all year."));
 }
 
 } // namespace demo::alpine

@@ -16,7 +16,8 @@ namespace {
 const QColor kAlpineBlue(36, 86, 150);
 constexpr double kMetresPerPixel = 5.0;
 
-struct ProfilePoint {
+struct ProfilePoint
+{
     double km;
     double metres;
 };
@@ -29,7 +30,7 @@ std::vector<ProfilePoint> profile(const QPolygonF &route)
     for (qsizetype i = 0; i < route.size(); ++i) {
         if (i > 0)
             km += QLineF(route[i - 1], route[i]).length() * kMetresPerPixel / 1000.0;
-        points.push_back({km, g.elevation(route[i].x(), route[i].y())});
+        points.push_back({ km, g.elevation(route[i].x(), route[i].y()) });
     }
     return points;
 }
@@ -42,12 +43,12 @@ void drawAxes(Poster &poster, const QRectF &plot, double maxKm, double lowM, dou
         const double y = plot.bottom() - (m - lowM) / (highM - lowM) * plot.height();
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         poster.text(QRectF(plot.left() - 110, y - 14, 100, 28), QStringLiteral("%1 m").arg(m), 18, false,
-                    Qt::AlignRight | Qt::AlignVCenter);
+            Qt::AlignRight | Qt::AlignVCenter);
     }
     for (int km = 0; km <= int(maxKm); ++km) {
         const double x = plot.left() + km / maxKm * plot.width();
         poster.text(QRectF(x - 40, plot.bottom() + 8, 80, 28), QStringLiteral("%1 km").arg(km), 18, false,
-                    Qt::AlignHCenter | Qt::AlignTop);
+            Qt::AlignHCenter | Qt::AlignTop);
     }
 }
 
@@ -76,19 +77,19 @@ QImage hutTimetable()
 {
     Poster poster(QSize(1200, 800), kAlpineBlue);
     poster.header(QStringLiteral("Huts of the Alpine Valley"), QStringLiteral("Opening times, season 2023"));
-    const QStringList rows{QStringLiteral("Alm Hut\tdaily\t15 Jun \u2013 30 Sep\t42 beds"),
-                           QStringLiteral("Snow Peak Hut\tweekends\tall year\t18 beds"),
-                           QStringLiteral("Glacier Pass Inn\tdaily\t1 Jul \u2013 15 Sep\t30 beds"),
-                           QStringLiteral("Lakeside Kiosk\tdaily\t1 May \u2013 15 Oct\t\u2013")};
+    const QStringList rows { QStringLiteral("Alm Hut\tdaily\t15 Jun \u2013 30 Sep\t42 beds"),
+        QStringLiteral("Snow Peak Hut\tweekends\tall year\t18 beds"),
+        QStringLiteral("Glacier Pass Inn\tdaily\t1 Jul \u2013 15 Sep\t30 beds"),
+        QStringLiteral("Lakeside Kiosk\tdaily\t1 May \u2013 15 Oct\t\u2013") };
     const QRectF body = poster.body();
-    const double columns[] = {0, 330, 560, 860};
+    const double columns[] = { 0, 330, 560, 860 };
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QStringList cells = rows[r].split(QLatin1Char('\t'));
         const double y = body.top() + 30 + r * 120;
         poster.card(QRectF(body.left(), y - 18, body.width(), 96), QString(), QString());
         for (qsizetype c = 0; c < cells.size(); ++c)
             poster.text(QRectF(body.left() + 30 + columns[c], y, 300, 60), cells[c], 28, c == 0,
-                        Qt::AlignLeft | Qt::AlignVCenter);
+                Qt::AlignLeft | Qt::AlignVCenter);
     }
     return poster.finish();
 }
@@ -98,7 +99,7 @@ QImage hikeProfile()
     const std::vector<ProfilePoint> points = profile(AlpineGeography::instance().hikeTrail());
     Poster poster(QSize(1600, 1067), QColor(200, 40, 40));
     poster.header(QStringLiteral("Valley Hike: elevation profile"),
-                  QStringLiteral("From Mirror Lake along the Silver River up to the waterfall"));
+        QStringLiteral("From Mirror Lake along the Silver River up to the waterfall"));
     const QRectF plot = poster.body().adjusted(130, 20, -20, -60);
     double low = 1e9, high = -1e9;
     for (const ProfilePoint &pt : points) {
@@ -112,7 +113,7 @@ QImage hikeProfile()
     QPainterPath line;
     for (const ProfilePoint &pt : points) {
         const QPointF at(plot.left() + pt.km / maxKm * plot.width(),
-                         plot.bottom() - (pt.metres - low) / (high - low) * plot.height());
+            plot.bottom() - (pt.metres - low) / (high - low) * plot.height());
         line.elementCount() == 0 ? line.moveTo(at) : line.lineTo(at);
     }
     QPainterPath area = line;

@@ -14,14 +14,16 @@ namespace demo::alpine {
 
 namespace {
 
-const AlpineGeography &geo() { return AlpineGeography::instance(); }
+const AlpineGeography &geo()
+{
+    return AlpineGeography::instance();
+}
 
 // A translucent wedge showing what can be seen from a viewpoint.
 void viewCone(QPainter &p, const QPointF &from, double towardsDeg, double spreadDeg, double reach)
 {
     QPainterPath cone(from);
-    cone.arcTo(QRectF(from.x() - reach, from.y() - reach, 2 * reach, 2 * reach), towardsDeg - spreadDeg / 2,
-               spreadDeg);
+    cone.arcTo(QRectF(from.x() - reach, from.y() - reach, 2 * reach, 2 * reach), towardsDeg - spreadDeg / 2, spreadDeg);
     cone.closeSubpath();
     QRadialGradient fade(from, reach);
     fade.setColorAt(0, QColor(255, 210, 0, 110));
@@ -60,7 +62,7 @@ void viewCones(QPainter &p)
     viewCone(p, pl.panorama, 200, 70, 380);
     viewCone(p, pl.summit, 250, 60, 420);
     viewCone(p, pl.ridge, 160, 50, 300);
-    for (const QPointF &at : {pl.panorama, pl.summit, pl.ridge})
+    for (const QPointF &at : { pl.panorama, pl.summit, pl.ridge })
         symbolAt(p, Symbol::Camera, at + QPointF(30, -26), 32);
 }
 
@@ -75,7 +77,8 @@ void viewLabels(QPainter &p)
 void rescuePoints(QPainter &p)
 {
     const AlpinePlaces &pl = geo().places();
-    for (const QPointF &at : {pl.rescueHut + QPointF(40, 0), pl.skiStart + QPointF(-40, 20), pl.powderBowl + QPointF(40, 0)})
+    for (const QPointF &at :
+        { pl.rescueHut + QPointF(40, 0), pl.skiStart + QPointF(-40, 20), pl.powderBowl + QPointF(40, 0) })
         symbolAt(p, Symbol::FirstAid, at, 36);
 }
 
@@ -83,8 +86,10 @@ void emergencyNumbers(QPainter &p)
 {
     const AlpinePlaces &pl = geo().places();
     const QColor red(190, 20, 20);
-    callout(p, pl.rescueHut + QPointF(40, 0), pl.rescueHut + QPointF(250, 40), QStringLiteral("Mountain rescue: 140"), red);
-    callout(p, pl.skiStart + QPointF(-40, 20), pl.skiStart + QPointF(-260, 80), QStringLiteral("Ski patrol at the lift"), red);
+    callout(
+        p, pl.rescueHut + QPointF(40, 0), pl.rescueHut + QPointF(250, 40), QStringLiteral("Mountain rescue: 140"), red);
+    callout(p, pl.skiStart + QPointF(-40, 20), pl.skiStart + QPointF(-260, 80),
+        QStringLiteral("Ski patrol at the lift"), red);
 }
 
 void villageSights(QPainter &p)
@@ -103,7 +108,7 @@ void marketDay(QPainter &p)
     const AlpinePlaces &pl = geo().places();
     symbolAt(p, Symbol::Star, pl.market + QPointF(40, 20), 34);
     callout(p, pl.market + QPointF(40, 20), pl.market + QPointF(220, 120), QStringLiteral("Farmers' market, Saturdays"),
-            QColor(60, 100, 20));
+        QColor(60, 100, 20));
 }
 
 } // namespace demo::alpine

@@ -16,9 +16,13 @@ namespace {
 const QColor kTrailRed(210, 30, 30);
 const QColor kSkiBlue(30, 80, 200);
 
-const AlpineGeography &geo() { return AlpineGeography::instance(); }
+const AlpineGeography &geo()
+{
+    return AlpineGeography::instance();
+}
 
-struct Waypoint {
+struct Waypoint
+{
     int trailIndex;
     QString name;
 };
@@ -39,13 +43,13 @@ std::vector<Waypoint> hikeStops()
     const AlpineGeography &g = geo();
     const AlpinePlaces &pl = g.places();
     const QPolygonF &trail = g.hikeTrail();
-    return {{0, QStringLiteral("Mirror Lake")},
-            {nearestIndex(trail, pl.lakesideMeadow), QStringLiteral("Lakeside Meadow")},
-            {nearestIndex(trail, pl.village), QStringLiteral("Talheim")},
-            {nearestIndex(trail, pl.mill), QStringLiteral("Old Mill")},
-            {nearestIndex(trail, pl.junction), QStringLiteral("Valley junction")},
-            {nearestIndex(trail, pl.almHut), QStringLiteral("Alm Hut turn-off")},
-            {int(trail.size()) - 1, QStringLiteral("Waterfall")}};
+    return { { 0, QStringLiteral("Mirror Lake") },
+        { nearestIndex(trail, pl.lakesideMeadow), QStringLiteral("Lakeside Meadow") },
+        { nearestIndex(trail, pl.village), QStringLiteral("Talheim") },
+        { nearestIndex(trail, pl.mill), QStringLiteral("Old Mill") },
+        { nearestIndex(trail, pl.junction), QStringLiteral("Valley junction") },
+        { nearestIndex(trail, pl.almHut), QStringLiteral("Alm Hut turn-off") },
+        { int(trail.size()) - 1, QStringLiteral("Waterfall") } };
 }
 
 QPainterPath offsetPath(const QPolygonF &points, const QPointF &offset)
@@ -59,7 +63,7 @@ void hikeTrail(QPainter &p)
 {
     const QPainterPath trail = smoothPath(geo().hikeTrail());
     p.strokePath(trail, QPen(QColor(255, 255, 255, 200), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    dashedLine(p, trail, kTrailRed, 5, {3, 2});
+    dashedLine(p, trail, kTrailRed, 5, { 3, 2 });
 }
 
 // Where a label goes beside the trail: above it where the trail runs east,
@@ -86,8 +90,8 @@ void hikeTimings(QPainter &p)
 {
     const QPolygonF &trail = geo().hikeTrail();
     const std::vector<Waypoint> stops = hikeStops();
-    const QStringList times{QStringLiteral("0:40 h"), QStringLiteral("0:35 h"), QStringLiteral("0:30 h"),
-                            QStringLiteral("0:35 h"), QStringLiteral("0:50 h"), QStringLiteral("0:25 h")};
+    const QStringList times { QStringLiteral("0:40 h"), QStringLiteral("0:35 h"), QStringLiteral("0:30 h"),
+        QStringLiteral("0:35 h"), QStringLiteral("0:50 h"), QStringLiteral("0:25 h") };
     for (size_t i = 0; i + 1 < stops.size(); ++i) {
         // A little past halfway, clear of the label of the stop before.
         const int middle = (stops[i].trailIndex + 2 * stops[i + 1].trailIndex) / 3;
@@ -100,7 +104,7 @@ void summitRoute(QPainter &p)
 {
     const QPainterPath route = smoothPath(geo().summitRoute());
     p.strokePath(route, QPen(QColor(255, 255, 255, 210), 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    dashedLine(p, route, QColor(200, 20, 20), 6, {0.1, 2}, Qt::RoundCap);
+    dashedLine(p, route, QColor(200, 20, 20), 6, { 0.1, 2 }, Qt::RoundCap);
 }
 
 void summitLabels(QPainter &p)
@@ -108,25 +112,26 @@ void summitLabels(QPainter &p)
     const AlpinePlaces &pl = geo().places();
     const double metres = std::round(geo().elevation(pl.summit.x(), pl.summit.y()));
     callout(p, pl.summit, pl.summit + QPointF(190, 90), QStringLiteral("Grey Horn summit, %1 m").arg(metres),
-            QColor(160, 20, 20));
+        QColor(160, 20, 20));
     callout(p, pl.ridge, pl.ridge + QPointF(-230, -40), QStringLiteral("T4 \u2013 sure-footed hikers only"),
-            QColor(160, 20, 20));
-    callout(p, pl.almHut, pl.almHut + QPointF(-220, 40), QStringLiteral("Start: Alm Hut, 3:30 h up"), QColor(160, 20, 20));
+        QColor(160, 20, 20));
+    callout(
+        p, pl.almHut, pl.almHut + QPointF(-220, 40), QStringLiteral("Start: Alm Hut, 3:30 h up"), QColor(160, 20, 20));
 }
 
 void skiTrack(QPainter &p)
 {
     const QPainterPath track = smoothPath(geo().skiTrack());
     p.strokePath(track, QPen(QColor(255, 255, 255, 220), 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    dashedLine(p, track, kSkiBlue, 6, {4, 1.5, 1, 1.5});
+    dashedLine(p, track, kSkiBlue, 6, { 4, 1.5, 1, 1.5 });
     arrowHead(p, track, kSkiBlue, 26);
 }
 
 void skiDescent(QPainter &p)
 {
     const QPolygonF &track = geo().skiTrack();
-    const QPainterPath descent = offsetPath(QPolygonF({track[6], track[5], track[4], track[3], track[2], track[1]}),
-                                            QPointF(70, 10));
+    const QPainterPath descent
+        = offsetPath(QPolygonF({ track[6], track[5], track[4], track[3], track[2], track[1] }), QPointF(70, 10));
     p.strokePath(descent, QPen(QColor(30, 80, 200, 170), 4, Qt::SolidLine, Qt::RoundCap));
     arrowHead(p, descent, kSkiBlue, 22);
     label(p, track[4] + QPointF(170, 0), QStringLiteral("Descent"), 20, kSkiBlue, true);
@@ -137,7 +142,7 @@ void scenicDrive(QPainter &p)
 {
     const AlpineGeography &g = geo();
     const QPen band(QColor(255, 140, 0, 95), 24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    for (const QPolygonF *road : {&g.mainRoad(), &g.northRoad(), &g.southRoad()})
+    for (const QPolygonF *road : { &g.mainRoad(), &g.northRoad(), &g.southRoad() })
         p.strokePath(smoothPath(*road), band);
 }
 
@@ -149,8 +154,8 @@ void scenicStops(QPainter &p)
     symbolAt(p, Symbol::Parking, pl.northPass + QPointF(-50, 40), 34);
     symbolAt(p, Symbol::Camera, pl.lakeView + QPointF(0, -40), 34);
     callout(p, pl.lakeView, pl.lakeView + QPointF(-60, 140), QStringLiteral("Best view of Mirror Lake"), ink);
-    callout(p, pl.northPass + QPointF(0, 40), pl.northPass + QPointF(-220, 110), QStringLiteral("Pass road: 7 hairpins"),
-            ink);
+    callout(p, pl.northPass + QPointF(0, 40), pl.northPass + QPointF(-220, 110),
+        QStringLiteral("Pass road: 7 hairpins"), ink);
     callout(p, pl.southGorge, pl.southGorge + QPointF(190, -40), QStringLiteral("Through the gorge"), ink);
 }
 

@@ -12,14 +12,17 @@ namespace demo::alpine {
 
 namespace {
 
-const AlpineGeography &geo() { return AlpineGeography::instance(); }
+const AlpineGeography &geo()
+{
+    return AlpineGeography::instance();
+}
 
 // Meadow patches on the valley slopes, away from the lake and the village.
 std::vector<QPointF> meadowSpots()
 {
     const AlpineGeography &g = geo();
     std::vector<QPointF> spots;
-    for (const double x : {250.0, 520.0, 1250.0, 1900.0, 2350.0, 2750.0})
+    for (const double x : { 250.0, 520.0, 1250.0, 1900.0, 2350.0, 2750.0 })
         spots.emplace_back(x, g.valleyY(x) + (int(x) % 2 == 0 ? 190.0 : -170.0));
     return spots;
 }
@@ -73,15 +76,15 @@ void flowerMeadows(QPainter &p)
             symbolAt(p, Symbol::Flower, spot + QPointF(rng.range(-70, 70), rng.range(-25, 25)), 26);
     }
     label(p, meadowSpots()[2] + QPointF(0, -80), QStringLiteral("Flower meadows, June to July"), 20,
-          QColor(170, 40, 110), true);
+        QColor(170, 40, 110), true);
 }
 
 void openHuts(QPainter &p)
 {
     const AlpinePlaces &pl = geo().places();
     const QColor open(30, 130, 50);
-    for (const auto &[at, text] : {std::pair{pl.almHut, QStringLiteral("Alm Hut \u2013 open daily")},
-                                   std::pair{pl.rescueHut, QStringLiteral("Snow Peak Hut \u2013 weekends")}}) {
+    for (const auto &[at, text] : { std::pair { pl.almHut, QStringLiteral("Alm Hut \u2013 open daily") },
+             std::pair { pl.rescueHut, QStringLiteral("Snow Peak Hut \u2013 weekends") } }) {
         symbolAt(p, Symbol::Hut, at + QPointF(0, -34), 40);
         callout(p, at + QPointF(22, -34), at + QPointF(190, 40), text, open);
     }
@@ -112,10 +115,10 @@ void harvestEvents(QPainter &p)
     const QColor brown(140, 70, 20);
     symbolAt(p, Symbol::Flag, pl.almHut + QPointF(-40, 40), 40);
     callout(p, pl.almHut + QPointF(-40, 40), pl.almHut + QPointF(-260, 110),
-            QStringLiteral("Cattle drive down to Talheim \u2013 23 Sep"), brown);
+        QStringLiteral("Cattle drive down to Talheim \u2013 23 Sep"), brown);
     symbolAt(p, Symbol::Star, pl.market + QPointF(30, 30), 36);
-    callout(p, pl.market + QPointF(30, 30), pl.market + QPointF(200, 150), QStringLiteral("Harvest festival \u2013 30 Sep"),
-            brown);
+    callout(p, pl.market + QPointF(30, 30), pl.market + QPointF(200, 150),
+        QStringLiteral("Harvest festival \u2013 30 Sep"), brown);
 }
 
 void snowCover(QPainter &p)
@@ -133,9 +136,9 @@ void skiLifts(QPainter &p)
 {
     const AlpineGeography &g = geo();
     const double base = g.roadY(2480) + 40;
-    drawPiste(p, {{2560, 1480}, {2520, 1400}, {2470, 1320}, {2490, base + 40}}, QColor(40, 90, 220));
-    drawPiste(p, {{2740, 1390}, {2770, 1300}, {2720, 1240}, {2700, base + 40}}, QColor(220, 40, 40));
-    drawPiste(p, {{2560, 1480}, {2640, 1400}, {2620, 1300}, {2660, base + 60}}, QColor(20, 20, 20));
+    drawPiste(p, { { 2560, 1480 }, { 2520, 1400 }, { 2470, 1320 }, { 2490, base + 40 } }, QColor(40, 90, 220));
+    drawPiste(p, { { 2740, 1390 }, { 2770, 1300 }, { 2720, 1240 }, { 2700, base + 40 } }, QColor(220, 40, 40));
+    drawPiste(p, { { 2560, 1480 }, { 2640, 1400 }, { 2620, 1300 }, { 2660, base + 60 } }, QColor(20, 20, 20));
     drawLift(p, QPointF(2480, base + 20), QPointF(2560, 1480), QStringLiteral("Lift 1"));
     drawLift(p, QPointF(2700, base + 20), QPointF(2740, 1390), QStringLiteral("Lift 2"));
 }

@@ -26,15 +26,15 @@ QPainterPath smoothPath(const QPolygonF &points)
     return path;
 }
 
-void casedLine(QPainter &p, const QPainterPath &path, const QColor &fill, double width, const QColor &casing,
-               double casingWidth)
+void casedLine(
+    QPainter &p, const QPainterPath &path, const QColor &fill, double width, const QColor &casing, double casingWidth)
 {
     p.strokePath(path, QPen(casing, casingWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.strokePath(path, QPen(fill, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-void dashedLine(QPainter &p, const QPainterPath &path, const QColor &colour, double width,
-                const QVector<qreal> &dashes, Qt::PenCapStyle cap)
+void dashedLine(QPainter &p, const QPainterPath &path, const QColor &colour, double width, const QVector<qreal> &dashes,
+    Qt::PenCapStyle cap)
 {
     QPen pen(colour, width, Qt::CustomDashLine, cap, Qt::RoundJoin);
     pen.setDashPattern(dashes);
@@ -52,7 +52,7 @@ QFont mapFont(const QString &family, int pixelSize, bool bold, bool italic)
 }
 
 void haloText(QPainter &p, const QPointF &anchor, const QString &text, const QFont &font, const QColor &colour,
-              const QColor &halo, double haloWidth, double angle)
+    const QColor &halo, double haloWidth, double angle)
 {
     QPainterPath path;
     path.addText(0, 0, font, text);
@@ -67,8 +67,7 @@ void haloText(QPainter &p, const QPointF &anchor, const QString &text, const QFo
     p.restore();
 }
 
-void hatch(QPainter &p, const QPainterPath &area, const QColor &colour, double spacing, double angleDeg,
-           double width)
+void hatch(QPainter &p, const QPainterPath &area, const QColor &colour, double spacing, double angleDeg, double width)
 {
     const QRectF box = area.boundingRect();
     const double reach = std::hypot(box.width(), box.height());

@@ -54,7 +54,7 @@ QImage grassPattern()
     QImage image = tile(QColor(150, 200, 110));
     QPainter p(&image);
     p.setPen(QPen(QColor(60, 130, 50), 1));
-    for (const QPoint foot : {QPoint(3, 7), QPoint(11, 15), QPoint(10, 5)}) {
+    for (const QPoint foot : { QPoint(3, 7), QPoint(11, 15), QPoint(10, 5) }) {
         p.drawLine(foot, foot + QPoint(-2, -4));
         p.drawLine(foot, foot + QPoint(0, -5));
         p.drawLine(foot, foot + QPoint(2, -4));

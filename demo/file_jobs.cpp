@@ -31,9 +31,13 @@ void setUpWriter(QImageWriter &writer, const QString &path)
     }
 }
 
-class Runner {
+class Runner
+{
 public:
-    Runner(const QString &outDir, bool force) : m_root(outDir), m_force(force) {}
+    Runner(const QString &outDir, bool force)
+        : m_root(outDir)
+        , m_force(force)
+    { }
 
     void run(const FileJob &job)
     {
@@ -46,7 +50,7 @@ public:
             ++m_written;
     }
 
-    RunReport report() const { return {m_written.load(), m_kept.load(), m_errors}; }
+    RunReport report() const { return { m_written.load(), m_kept.load(), m_errors }; }
 
 private:
     bool writeFile(const QString &full, const FileJob &job)
@@ -75,8 +79,8 @@ private:
 
     QDir m_root;
     bool m_force;
-    std::atomic<int> m_written{0};
-    std::atomic<int> m_kept{0};
+    std::atomic<int> m_written { 0 };
+    std::atomic<int> m_kept { 0 };
     QMutex m_mutex;
     QStringList m_errors;
 };
@@ -85,19 +89,19 @@ private:
 
 FileJob imageFile(const QString &path, std::function<QImage()> paint)
 {
-    return {path, [path, paint = std::move(paint)](QSaveFile &file) {
+    return { path, [path, paint = std::move(paint)](QSaveFile &file) {
                 QImageWriter writer(&file, QByteArray());
                 setUpWriter(writer, path);
                 return writer.write(paint()) ? QString() : writer.errorString();
-            }};
+            } };
 }
 
 FileJob dataFile(const QString &path, std::function<QByteArray()> content)
 {
-    return {path, [content = std::move(content)](QSaveFile &file) {
+    return { path, [content = std::move(content)](QSaveFile &file) {
                 const QByteArray bytes = content();
                 return file.write(bytes) == bytes.size() ? QString() : file.errorString();
-            }};
+            } };
 }
 
 void append(FileJobs &to, FileJobs from)

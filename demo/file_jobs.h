@@ -16,10 +16,11 @@ class QSaveFile;
 
 namespace demo {
 
-struct FileJob {
-    QString path;                            // relative to the output folder, "/" separated
-    std::function<QString(QSaveFile &)> write;  // fills the opened file; returns an error text or ""
-    bool heavy = false;                          // takes long: started before the others
+struct FileJob
+{
+    QString path; // relative to the output folder, "/" separated
+    std::function<QString(QSaveFile &)> write; // fills the opened file; returns an error text or ""
+    bool heavy = false; // takes long: started before the others
 };
 
 using FileJobs = std::vector<FileJob>;
@@ -32,7 +33,8 @@ FileJob dataFile(const QString &path, std::function<QByteArray()> content);
 
 void append(FileJobs &to, FileJobs from);
 
-struct RunReport {
+struct RunReport
+{
     int written = 0;
     int kept = 0;
     QStringList errors;

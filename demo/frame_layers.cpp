@@ -56,9 +56,9 @@ void northArrow(QPainter &p, const QPointF &at)
 {
     p.setPen(QPen(kFrameInk, 2));
     p.setBrush(kFrameInk);
-    p.drawPolygon(QPolygonF({at + QPointF(0, -40), at + QPointF(16, 24), at + QPointF(0, 12)}));
+    p.drawPolygon(QPolygonF({ at + QPointF(0, -40), at + QPointF(16, 24), at + QPointF(0, 12) }));
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({at + QPointF(0, -40), at + QPointF(-16, 24), at + QPointF(0, 12)}));
+    p.drawPolygon(QPolygonF({ at + QPointF(0, -40), at + QPointF(-16, 24), at + QPointF(0, 12) }));
     haloText(p, at + QPointF(0, -62), QStringLiteral("N"), mapFont(QStringLiteral("DejaVu Sans"), 26, true), kFrameInk);
 }
 

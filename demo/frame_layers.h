@@ -9,7 +9,8 @@ class QPainter;
 
 namespace demo {
 
-struct FrameInfo {
+struct FrameInfo
+{
     QSize mapSize;
     QString title;
     QString subtitle;

@@ -8,11 +8,12 @@
 
 namespace demo {
 
-class LakeShoreGeography {
+class LakeShoreGeography
+{
 public:
     static const LakeShoreGeography &instance();
 
-    QSize size() const { return {1200, 800}; }
+    QSize size() const { return { 1200, 800 }; }
     quint32 seed() const { return 7011u; }
     double metresPerPixel() const { return 5.0; }
 
@@ -20,9 +21,9 @@ public:
     double water(double x, double y) const;
 
     const QPolygonF &shore() const { return m_shore; }
-    QPolygonF shorePath(double distance) const;  // the shore, `distance` pixels inland
+    QPolygonF shorePath(double distance) const; // the shore, `distance` pixels inland
     const QPolygonF &road() const { return m_road; }
-    QPointF lakeCentre() const { return {820, 640}; }
+    QPointF lakeCentre() const { return { 820, 640 }; }
     QPointF harbour() const { return m_harbour; }
     QPointF beach() const { return m_beach; }
 

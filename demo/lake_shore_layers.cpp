@@ -18,9 +18,15 @@ namespace {
 const QColor kPathGreen(30, 140, 60);
 const QColor kWalkPurple(130, 40, 160);
 
-const LakeShoreGeography &geo() { return LakeShoreGeography::instance(); }
+const LakeShoreGeography &geo()
+{
+    return LakeShoreGeography::instance();
+}
 
-QPolygonF shoreWalk() { return geo().shorePath(28); }
+QPolygonF shoreWalk()
+{
+    return geo().shorePath(28);
+}
 
 // The harbour walk: from the harbour along the shore towards the north-east.
 QPolygonF harbourRoute()
@@ -53,17 +59,16 @@ void houses(QPainter &p, const QPointF &centre)
 QImage background()
 {
     const LakeShoreGeography &g = geo();
-    QImage image = renderTerrain({g.size(), g.seed(), g.metresPerPixel(),
-                                  [&g](double x, double y) { return g.elevation(x, y); },
-                                  [&g](double x, double y) { return g.water(x, y); }});
+    QImage image = renderTerrain({ g.size(), g.seed(), g.metresPerPixel(),
+        [&g](double x, double y) { return g.elevation(x, y); }, [&g](double x, double y) { return g.water(x, y); } });
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     casedLine(p, smoothPath(g.road()), QColor(250, 210, 90), 6, QColor(96, 84, 72), 9);
     houses(p, g.harbour() + QPointF(-40, -40));
     haloText(p, g.lakeCentre() + QPointF(-60, -40), QStringLiteral("Lake Serene"),
-             mapFont(QStringLiteral("DejaVu Serif"), 30, false, true), QColor(36, 88, 160), QColor(210, 232, 248, 200));
-    haloText(p, g.harbour() + QPointF(-90, -110), QStringLiteral("Seedorf"), mapFont(QStringLiteral("DejaVu Sans"), 26, true),
-             QColor(30, 30, 30));
+        mapFont(QStringLiteral("DejaVu Serif"), 30, false, true), QColor(36, 88, 160), QColor(210, 232, 248, 200));
+    haloText(p, g.harbour() + QPointF(-90, -110), QStringLiteral("Seedorf"),
+        mapFont(QStringLiteral("DejaVu Sans"), 26, true), QColor(30, 30, 30));
     return image;
 }
 
@@ -84,10 +89,10 @@ void swimmingBuoys(QPainter &p)
     const QPointF across(-(c - beach).y(), (c - beach).x());
     const QPointF side = across / QLineF(QPointF(), across).length() * 80.0;
     p.setPen(QPen(QColor(220, 40, 40), 2, Qt::DotLine));
-    p.drawPolyline(QPolygonF({beach - side, out - side, out + side, beach + side}));
+    p.drawPolyline(QPolygonF({ beach - side, out - side, out + side, beach + side }));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(230, 40, 30));
-    for (const QPointF &b : {beach - side, out - side, out, out + side, beach + side})
+    for (const QPointF &b : { beach - side, out - side, out, out + side, beach + side })
         p.drawEllipse(b, 6, 6);
 }
 
@@ -101,7 +106,7 @@ void sailingArea(QPainter &p)
         const QPointF boat = geo().lakeCentre() + QPointF(rng.range(-160, 260), rng.range(-90, 90));
         p.setBrush(Qt::white);
         p.setPen(QPen(QColor(30, 70, 180), 2));
-        p.drawPolygon(QPolygonF({boat, boat + QPointF(14, 22), boat + QPointF(-4, 22)}));
+        p.drawPolygon(QPolygonF({ boat, boat + QPointF(14, 22), boat + QPointF(-4, 22) }));
     }
     label(p, geo().lakeCentre() + QPointF(60, 100), QStringLiteral("Sailing area"), 22, QColor(30, 70, 180), true);
 }
@@ -116,7 +121,10 @@ void harbourPier(QPainter &p)
     callout(p, pier, pier + QPointF(140, -60), QStringLiteral("Harbour: boat hire"), QColor(30, 70, 180));
 }
 
-void shorePathLine(QPainter &p) { dashedLine(p, smoothPath(shoreWalk()), kPathGreen, 5, {3, 2}); }
+void shorePathLine(QPainter &p)
+{
+    dashedLine(p, smoothPath(shoreWalk()), kPathGreen, 5, { 3, 2 });
+}
 
 void benches(QPainter &p)
 {
@@ -128,7 +136,7 @@ void benches(QPainter &p)
 void harbourWalk(QPainter &p)
 {
     const QPainterPath walk = smoothPath(harbourRoute());
-    dashedLine(p, walk, kWalkPurple, 6, {1, 1.5});
+    dashedLine(p, walk, kWalkPurple, 6, { 1, 1.5 });
     arrowHead(p, walk, kWalkPurple, 22);
 }
 
@@ -137,12 +145,12 @@ void harbourWalkLabels(QPainter &p)
     const QPolygonF route = harbourRoute();
     if (route.size() > 10)
         callout(p, route[route.size() / 2], route[route.size() / 2] + QPointF(-90, -70),
-                QStringLiteral("Harbour walk, 40 min"), kWalkPurple);
+            QStringLiteral("Harbour walk, 40 min"), kWalkPurple);
 }
 
 void allPaths(QPainter &p)
 {
-    dashedLine(p, smoothPath(shoreWalk()), QColor(80, 80, 80), 3, {4, 2});
+    dashedLine(p, smoothPath(shoreWalk()), QColor(80, 80, 80), 3, { 4, 2 });
     p.strokePath(smoothPath(geo().road()), QPen(QColor(255, 140, 0, 90), 18, Qt::SolidLine, Qt::RoundCap));
 }
 

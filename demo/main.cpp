@@ -18,7 +18,8 @@
 
 namespace {
 
-struct Options {
+struct Options
+{
     QString outDir;
     bool force = false;
 };

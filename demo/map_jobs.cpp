@@ -14,7 +14,8 @@ const QSize kQuickSpotSize(1600, 1067);
 
 // Where a main layer lives: its folder below the program folder, in the
 // program's "/" form and in the "\" form of stored relative paths.
-struct LayerPlace {
+struct LayerPlace
+{
     QString folder;
     QString storedFolder;
 };
@@ -44,9 +45,9 @@ void addPictureGroup(FileJobs &jobs, const QString &folder, const PictureGroupDe
     const quint32 seed = seedOf(dir);
     const int firstNumber = 1000 + int(seed % 8000u);
     for (int i = 0; i < group.photos; ++i) {
-        const PhotoPlan plan{group.scene, group.season, seed + quint32(i),
-                             QStringLiteral("%1  %2/%3").arg(group.caption).arg(i + 1).arg(group.photos),
-                             photoStamp(group.season, seed + quint32(i)), kCameraSize};
+        const PhotoPlan plan { group.scene, group.season, seed + quint32(i),
+            QStringLiteral("%1  %2/%3").arg(group.caption).arg(i + 1).arg(group.photos),
+            photoStamp(group.season, seed + quint32(i)), kCameraSize };
         jobs.push_back(photoFile(dir + QStringLiteral("DSC_%1.jpg").arg(firstNumber + i), plan));
     }
 }
@@ -60,7 +61,7 @@ void addQuickSpot(FileJobs &jobs, const QString &folder, const QuickSpotDef &spo
     }
     const quint32 seed = seedOf(name);
     jobs.push_back(photoFile(name + QStringLiteral(".jpg"),
-                             {spot.scene, spot.season, seed, spot.caption, photoStamp(spot.season, seed), kQuickSpotSize}));
+        { spot.scene, spot.season, seed, spot.caption, photoStamp(spot.season, seed), kQuickSpotSize }));
 }
 
 void addSpots(FileJobs &jobs, const QString &folder, const MainLayerDef &layer)
@@ -81,8 +82,8 @@ void addMainLayer(FileJobs &jobs, const LayerPlace &place, const MainLayerDef &l
 {
     const QString folder = place.folder + QLatin1Char('/') + layer.dir;
     const QString picture = layer.linkedPicture.isEmpty()
-                                ? QString()
-                                : QStringLiteral("%1\\%2\\pictures\\%3").arg(place.storedFolder, layer.dir, layer.linkedPicture);
+        ? QString()
+        : QStringLiteral("%1\\%2\\pictures\\%3").arg(place.storedFolder, layer.dir, layer.linkedPicture);
     const QByteArray config = mainLayerXml(layer, picture);
     jobs.push_back(dataFile(folder + QStringLiteral("/config.xml"), [config] { return config; }));
     if (!layer.note.isEmpty()) {
@@ -100,13 +101,14 @@ void addGroups(FileJobs &jobs, const MapDef &map, const QString &base, const QSt
     jobs.push_back(dataFile(base + QStringLiteral("/layers/config.xml"), [list] { return list; }));
     for (const GroupDef &group : map.groups) {
         const QByteArray config = layerGroupXml(group);
-        const LayerPlace place{base + QStringLiteral("/layers/") + group.dir,
-                               storedBase + QStringLiteral("\\layers\\") + group.dir};
+        const LayerPlace place { base + QStringLiteral("/layers/") + group.dir,
+            storedBase + QStringLiteral("\\layers\\") + group.dir };
         jobs.push_back(dataFile(place.folder + QStringLiteral("/config.xml"), [config] { return config; }));
         for (const MainLayerDef &layer : group.mainLayers)
             addMainLayer(jobs, place, layer, map.size);
     }
-    const LayerPlace global{base + QStringLiteral("/MainLayerGroup"), storedBase + QStringLiteral("\\MainLayerGroup")};
+    const LayerPlace global { base + QStringLiteral("/MainLayerGroup"),
+        storedBase + QStringLiteral("\\MainLayerGroup") };
     for (const MainLayerDef &layer : map.globalLayers)
         addMainLayer(jobs, global, layer, map.size);
 }

@@ -25,17 +25,20 @@ inline const QString kMapFolder = QStringLiteral("maps");
 using LayerPainter = std::function<void(QPainter &)>;
 using PicturePainter = std::function<QImage()>;
 
-struct PngLayerDef {
-    QString name;  // file name without ".png"
+struct PngLayerDef
+{
+    QString name; // file name without ".png"
     LayerPainter paint;
 };
 
-struct PictureDef {
-    QString fileName;  // a JPEG
+struct PictureDef
+{
+    QString fileName; // a JPEG
     PicturePainter paint;
 };
 
-struct PictureGroupDef {
+struct PictureGroupDef
+{
     QPoint pos;
     QString caption;
     int photos = 3;
@@ -43,7 +46,8 @@ struct PictureGroupDef {
     Season season = Season::Summer;
 };
 
-struct QuickSpotDef {
+struct QuickSpotDef
+{
     QPoint pos;
     QString caption;
     bool withPicture = false;
@@ -51,25 +55,28 @@ struct QuickSpotDef {
     Season season = Season::Summer;
 };
 
-struct EmbGraphDef {
-    QString graphic;  // a PNG of the program folder's "embgraph", without ".png"
+struct EmbGraphDef
+{
+    QString graphic; // a PNG of the program folder's "embgraph", without ".png"
     QPoint pos;
 };
 
-struct MainLayerDef {
+struct MainLayerDef
+{
     QString dir;
     QString caption;
-    QStringList conditions;  // alternatives; each "MainLayerDir@GroupDir+..."
+    QStringList conditions; // alternatives; each "MainLayerDir@GroupDir+..."
     std::vector<PngLayerDef> pngLayers;
     std::vector<PictureGroupDef> pictureGroups;
     std::vector<QuickSpotDef> quickSpots;
     std::vector<EmbGraphDef> embGraphs;
-    std::vector<PictureDef> pictures;  // directly in "pictures"
-    QString linkedPicture;             // one of `pictures`, linked as the main-layer picture
+    std::vector<PictureDef> pictures; // directly in "pictures"
+    QString linkedPicture; // one of `pictures`, linked as the main-layer picture
     Note note;
 };
 
-struct GroupDef {
+struct GroupDef
+{
     QString dir;
     QString caption;
     int drawOrder = 0;
@@ -80,20 +87,24 @@ struct GroupDef {
     std::vector<MainLayerDef> mainLayers;
 };
 
-struct MapDef {
+struct MapDef
+{
     QString name;
     QSize size;
     PicturePainter background;
-    PicturePainter logo;  // none when empty
+    PicturePainter logo; // none when empty
     std::vector<PictureDef> globalPictures;
-    QStringList notes;  // the lines of "mapnotes.txt"
+    QStringList notes; // the lines of "mapnotes.txt"
     Note note;
-    std::vector<GroupDef> groups;  // in chain order
+    std::vector<GroupDef> groups; // in chain order
     QString directEditGroup;
-    QStringList directions;  // click positions north, east, south, west; "" leaves one unset
-    std::vector<MainLayerDef> globalLayers;  // the folder "MainLayerGroup"
+    QStringList directions; // click positions north, east, south, west; "" leaves one unset
+    std::vector<MainLayerDef> globalLayers; // the folder "MainLayerGroup"
 };
 
-inline QString coordinateText(QPoint p) { return QStringLiteral("%1-%2").arg(p.x()).arg(p.y()); }
+inline QString coordinateText(QPoint p)
+{
+    return QStringLiteral("%1-%2").arg(p.x()).arg(p.y());
+}
 
 } // namespace demo

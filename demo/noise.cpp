@@ -14,20 +14,26 @@ double lattice(qint32 x, qint32 y, quint32 seed)
     return double(hash2(x, y, seed) >> 8) * (1.0 / 16777216.0);
 }
 
-double fade(double t) { return t * t * (3.0 - 2.0 * t); }
+double fade(double t)
+{
+    return t * t * (3.0 - 2.0 * t);
+}
 
-struct Gradient {
+struct Gradient
+{
     double x, y;
 };
 
 // Sixteen unit vectors evenly round the circle.
-constexpr Gradient kGradients[16] = {
-    {1.0, 0.0},        {0.92388, 0.38268},  {0.70711, 0.70711},  {0.38268, 0.92388},
-    {0.0, 1.0},        {-0.38268, 0.92388}, {-0.70711, 0.70711}, {-0.92388, 0.38268},
-    {-1.0, 0.0},       {-0.92388, -0.38268}, {-0.70711, -0.70711}, {-0.38268, -0.92388},
-    {0.0, -1.0},       {0.38268, -0.92388}, {0.70711, -0.70711}, {0.92388, -0.38268}};
+constexpr Gradient kGradients[16] = { { 1.0, 0.0 }, { 0.92388, 0.38268 }, { 0.70711, 0.70711 }, { 0.38268, 0.92388 },
+    { 0.0, 1.0 }, { -0.38268, 0.92388 }, { -0.70711, 0.70711 }, { -0.92388, 0.38268 }, { -1.0, 0.0 },
+    { -0.92388, -0.38268 }, { -0.70711, -0.70711 }, { -0.38268, -0.92388 }, { 0.0, -1.0 }, { 0.38268, -0.92388 },
+    { 0.70711, -0.70711 }, { 0.92388, -0.38268 } };
 
-double quintic(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
+double quintic(double t)
+{
+    return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
+}
 
 // Gradient noise in [-1, 1]: fewer round blobs than value noise.
 double gradientNoise(double x, double y, quint32 seed)
@@ -58,8 +64,7 @@ double valueNoise(double x, double y, quint32 seed)
     const double tx = fade(x - fx);
     const double ty = fade(y - fy);
     const double top = lattice(ix, iy, seed) + tx * (lattice(ix + 1, iy, seed) - lattice(ix, iy, seed));
-    const double bottom =
-        lattice(ix, iy + 1, seed) + tx * (lattice(ix + 1, iy + 1, seed) - lattice(ix, iy + 1, seed));
+    const double bottom = lattice(ix, iy + 1, seed) + tx * (lattice(ix + 1, iy + 1, seed) - lattice(ix, iy + 1, seed));
     return top + ty * (bottom - top);
 }
 

@@ -18,7 +18,7 @@ void symbolAt(QPainter &p, Symbol symbol, const QPointF &centre, double size)
 void label(QPainter &p, const QPointF &centre, const QString &text, int pixelSize, const QColor &colour, bool bold)
 {
     haloText(p, centre, text, mapFont(QStringLiteral("DejaVu Sans"), pixelSize, bold), colour,
-             QColor(255, 255, 255, 235), pixelSize / 4.0);
+        QColor(255, 255, 255, 235), pixelSize / 4.0);
 }
 
 void waypoint(QPainter &p, const QPointF &centre, int number, const QColor &colour)
@@ -27,7 +27,7 @@ void waypoint(QPainter &p, const QPointF &centre, int number, const QColor &colo
     p.setBrush(colour);
     p.drawEllipse(centre, 15, 15);
     haloText(p, centre, QString::number(number), mapFont(QStringLiteral("DejaVu Sans"), 18, true), Qt::white,
-             Qt::transparent, 0.0);
+        Qt::transparent, 0.0);
 }
 
 void callout(QPainter &p, const QPointF &spot, const QPointF &boxCentre, const QString &text, const QColor &colour)
@@ -61,7 +61,7 @@ void arrowHead(QPainter &p, const QPainterPath &path, const QColor &colour, doub
     const QPointF side(std::sin(angle) * size * 0.5, std::cos(angle) * size * 0.5);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPolygon(QPolygonF({tip, tip + back + side, tip + back - side}));
+    p.drawPolygon(QPolygonF({ tip, tip + back + side, tip + back - side }));
 }
 
 } // namespace demo

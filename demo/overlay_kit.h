@@ -15,8 +15,8 @@ class QPainter;
 namespace demo {
 
 void symbolAt(QPainter &p, Symbol symbol, const QPointF &centre, double size);
-void label(QPainter &p, const QPointF &centre, const QString &text, int pixelSize, const QColor &colour,
-           bool bold = false);
+void label(
+    QPainter &p, const QPointF &centre, const QString &text, int pixelSize, const QColor &colour, bool bold = false);
 void waypoint(QPainter &p, const QPointF &centre, int number, const QColor &colour);
 // A boxed text with a thin leader line to the point it describes.
 void callout(QPainter &p, const QPointF &spot, const QPointF &boxCentre, const QString &text, const QColor &colour);

@@ -124,7 +124,9 @@ QImage paintPhoto(const PhotoPlan &plan)
 QString photoStamp(Season season, quint32 seed)
 {
     Rng rng(seed);
-    const int month = season == Season::Summer ? 6 + rng.below(3) : season == Season::Autumn ? 9 + rng.below(2) : 1 + rng.below(2);
+    const int month = season == Season::Summer ? 6 + rng.below(3)
+        : season == Season::Autumn             ? 9 + rng.below(2)
+                                               : 1 + rng.below(2);
     return QStringLiteral("2023-%1-%2  %3:%4")
         .arg(month, 2, 10, QLatin1Char('0'))
         .arg(1 + rng.below(28), 2, 10, QLatin1Char('0'))

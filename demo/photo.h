@@ -12,13 +12,14 @@ namespace demo {
 enum class Scene { Valley, Lake, Summit, Village, Waterfall, Forest, Road, Hut, Ski };
 enum class Season { Summer, Autumn, Winter };
 
-struct PhotoPlan {
+struct PhotoPlan
+{
     Scene scene = Scene::Valley;
     Season season = Season::Summer;
     quint32 seed = 1;
     QString caption;
-    QString stamp;  // date and time imprint
-    QSize size{2400, 1600};
+    QString stamp; // date and time imprint
+    QSize size { 2400, 1600 };
 };
 
 QImage paintPhoto(const PhotoPlan &plan);

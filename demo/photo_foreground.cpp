@@ -11,7 +11,10 @@ namespace demo::photo {
 
 namespace {
 
-QColor waterColour(const Palette &palette) { return palette.skyHorizon.darker(125); }
+QColor waterColour(const Palette &palette)
+{
+    return palette.skyHorizon.darker(125);
+}
 
 void ground(QPainter &p, Rng &rng, double horizon, const Palette &palette)
 {
@@ -75,9 +78,9 @@ void summit(QPainter &p, Rng &rng, double horizon, const Palette &palette)
     // The rock the photographer stands on, with its highest point somewhere across.
     const double peakX = rng.range(250, 950);
     const double peakY = horizon - rng.range(10, 60);
-    QPolygonF rock({QPointF(0, rng.range(640, 740)), QPointF(peakX * 0.5, rng.range(590, 650)), QPointF(peakX, peakY),
-                    QPointF((peakX + kWidth) / 2, rng.range(560, 640)), QPointF(kWidth, rng.range(620, 720)),
-                    QPointF(kWidth, kHeight), QPointF(0, kHeight)});
+    QPolygonF rock({ QPointF(0, rng.range(640, 740)), QPointF(peakX * 0.5, rng.range(590, 650)), QPointF(peakX, peakY),
+        QPointF((peakX + kWidth) / 2, rng.range(560, 640)), QPointF(kWidth, rng.range(620, 720)),
+        QPointF(kWidth, kHeight), QPointF(0, kHeight) });
     QPainterPath area;
     area.addPolygon(rock);
     QLinearGradient stone(0, peakY, 0, kHeight);
@@ -94,16 +97,16 @@ void village(QPainter &p, Rng &rng, double horizon, const Palette &palette)
     treeLine(p, rng, horizon + 20, 35, 26, palette);
     const int church = rng.below(6);
     for (int i = 0; i < 6; ++i)
-        houseAt(p, QPointF(120 + i * 170 + rng.range(-30, 30), horizon + 95 + rng.range(-10, 10)),
-                rng.range(90, 130), palette, i == church);
+        houseAt(p, QPointF(120 + i * 170 + rng.range(-30, 30), horizon + 95 + rng.range(-10, 10)), rng.range(90, 130),
+            palette, i == church);
     treeLine(p, rng, kHeight - 30, 2, 200, palette);
 }
 
 void waterfall(QPainter &p, Rng &rng, double horizon, const Palette &palette)
 {
     ground(p, rng, horizon, palette);
-    QPolygonF cliff({QPointF(300, kHeight - 250), QPointF(420, horizon - 160), QPointF(780, horizon - 180),
-                     QPointF(900, kHeight - 250)});
+    QPolygonF cliff({ QPointF(300, kHeight - 250), QPointF(420, horizon - 160), QPointF(780, horizon - 180),
+        QPointF(900, kHeight - 250) });
     QPainterPath area;
     area.addPolygon(cliff);
     p.fillPath(area, QColor(112, 106, 100));
@@ -126,8 +129,8 @@ void waterfall(QPainter &p, Rng &rng, double horizon, const Palette &palette)
 void forest(QPainter &p, Rng &rng, double horizon, const Palette &palette)
 {
     ground(p, rng, horizon, palette);
-    QPolygonF path({QPointF(590, horizon + 30), QPointF(615, horizon + 30), QPointF(760, kHeight),
-                    QPointF(460, kHeight)});
+    QPolygonF path(
+        { QPointF(590, horizon + 30), QPointF(615, horizon + 30), QPointF(760, kHeight), QPointF(460, kHeight) });
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 120, 84));
     p.drawPolygon(path);
@@ -141,8 +144,8 @@ void road(QPainter &p, Rng &rng, double horizon, const Palette &palette)
     treeLine(p, rng, horizon + 20, 40, 26, palette);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(96, 96, 100));
-    p.drawPolygon(QPolygonF({QPointF(592, horizon + 12), QPointF(608, horizon + 12), QPointF(980, kHeight),
-                             QPointF(220, kHeight)}));
+    p.drawPolygon(QPolygonF(
+        { QPointF(592, horizon + 12), QPointF(608, horizon + 12), QPointF(980, kHeight), QPointF(220, kHeight) }));
     p.setBrush(QColor(245, 245, 240));
     for (double t = 0.05; t < 1.0; t *= 1.45) {
         const double y = horizon + 12 + (kHeight - horizon - 12) * t;
@@ -165,8 +168,8 @@ void hut(QPainter &p, Rng &rng, double horizon, const Palette &palette)
     p.fillRect(QRectF(590, wall.top() + 40, 60, 45), QColor(230, 220, 190));
     p.setPen(Qt::NoPen);
     p.setBrush(palette.snow ? QColor(246, 248, 252) : QColor(96, 64, 44));
-    p.drawPolygon(QPolygonF({QPointF(530, wall.top() + 8), QPointF(710, wall.top() - 120),
-                             QPointF(890, wall.top() + 8)}));
+    p.drawPolygon(
+        QPolygonF({ QPointF(530, wall.top() + 8), QPointF(710, wall.top() - 120), QPointF(890, wall.top() + 8) }));
     treeLine(p, rng, kHeight - 40, 2, 210, palette);
 }
 
@@ -195,15 +198,33 @@ void ski(QPainter &p, Rng &rng, double horizon, const Palette &palette)
 void paintForeground(QPainter &p, Rng &rng, Scene scene, double horizon, const Palette &palette)
 {
     switch (scene) {
-    case Scene::Valley: valley(p, rng, horizon, palette); break;
-    case Scene::Lake: lake(p, rng, horizon, palette); break;
-    case Scene::Summit: summit(p, rng, horizon, palette); break;
-    case Scene::Village: village(p, rng, horizon, palette); break;
-    case Scene::Waterfall: waterfall(p, rng, horizon, palette); break;
-    case Scene::Forest: forest(p, rng, horizon, palette); break;
-    case Scene::Road: road(p, rng, horizon, palette); break;
-    case Scene::Hut: hut(p, rng, horizon, palette); break;
-    case Scene::Ski: ski(p, rng, horizon, palette); break;
+    case Scene::Valley:
+        valley(p, rng, horizon, palette);
+        break;
+    case Scene::Lake:
+        lake(p, rng, horizon, palette);
+        break;
+    case Scene::Summit:
+        summit(p, rng, horizon, palette);
+        break;
+    case Scene::Village:
+        village(p, rng, horizon, palette);
+        break;
+    case Scene::Waterfall:
+        waterfall(p, rng, horizon, palette);
+        break;
+    case Scene::Forest:
+        forest(p, rng, horizon, palette);
+        break;
+    case Scene::Road:
+        road(p, rng, horizon, palette);
+        break;
+    case Scene::Hut:
+        hut(p, rng, horizon, palette);
+        break;
+    case Scene::Ski:
+        ski(p, rng, horizon, palette);
+        break;
     }
 }
 

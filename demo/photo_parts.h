@@ -15,7 +15,8 @@ namespace demo::photo {
 constexpr double kWidth = 1200.0;
 constexpr double kHeight = 800.0;
 
-struct Palette {
+struct Palette
+{
     QColor skyTop, skyHorizon, farRange, midRange, groundFar, groundNear, foliage, foliageAccent;
     bool snow = false;
 };

@@ -24,7 +24,9 @@ QFont font(int pixelSize, bool bold)
 
 } // namespace
 
-Poster::Poster(QSize size, const QColor &accent) : m_image(size, QImage::Format_RGB32), m_accent(accent)
+Poster::Poster(QSize size, const QColor &accent)
+    : m_image(size, QImage::Format_RGB32)
+    , m_accent(accent)
 {
     m_image.fill(kPaper);
     m_p.begin(&m_image);
@@ -88,7 +90,7 @@ void Poster::arrow(const QPointF &from, const QPointF &to)
     const QPointF right = to - QPointF(std::cos(a + 0.45) * 22, -std::sin(a + 0.45) * 22);
     m_p.setPen(Qt::NoPen);
     m_p.setBrush(m_accent);
-    m_p.drawPolygon(QPolygonF({to, left, right}));
+    m_p.drawPolygon(QPolygonF({ to, left, right }));
 }
 
 QImage Poster::finish()

@@ -12,24 +12,27 @@ namespace {
 
 constexpr int kSymbolSize = 64;
 
-struct NamedSymbol {
+struct NamedSymbol
+{
     const char *file;
     Symbol symbol;
 };
 
 const std::vector<std::pair<QString, std::vector<NamedSymbol>>> &categories()
 {
-    static const std::vector<std::pair<QString, std::vector<NamedSymbol>>> list{
-        {QStringLiteral("Nature"),
-         {{"tree", Symbol::Tree}, {"conifer", Symbol::Conifer}, {"peak", Symbol::Peak}, {"flower", Symbol::Flower},
-          {"rock", Symbol::Rock}, {"spring", Symbol::Spring}, {"sun", Symbol::Sun}, {"waterfall", Symbol::Waterfall}}},
-        {QStringLiteral("Buildings"),
-         {{"hut", Symbol::Hut}, {"church", Symbol::Church}, {"castle", Symbol::Castle}, {"house", Symbol::House},
-          {"lookout_tower", Symbol::Tower}, {"bridge", Symbol::Bridge}, {"mill", Symbol::Mill}}},
-        {QStringLiteral("Signs"),
-         {{"arrow_right", Symbol::ArrowRight}, {"arrow_up", Symbol::ArrowUp}, {"warning", Symbol::Warning},
-          {"avalanche", Symbol::Avalanche}, {"info", Symbol::Info}, {"parking", Symbol::Parking},
-          {"no_entry", Symbol::NoEntry}, {"first_aid", Symbol::FirstAid}}},
+    static const std::vector<std::pair<QString, std::vector<NamedSymbol>>> list {
+        { QStringLiteral("Nature"),
+            { { "tree", Symbol::Tree }, { "conifer", Symbol::Conifer }, { "peak", Symbol::Peak },
+                { "flower", Symbol::Flower }, { "rock", Symbol::Rock }, { "spring", Symbol::Spring },
+                { "sun", Symbol::Sun }, { "waterfall", Symbol::Waterfall } } },
+        { QStringLiteral("Buildings"),
+            { { "hut", Symbol::Hut }, { "church", Symbol::Church }, { "castle", Symbol::Castle },
+                { "house", Symbol::House }, { "lookout_tower", Symbol::Tower }, { "bridge", Symbol::Bridge },
+                { "mill", Symbol::Mill } } },
+        { QStringLiteral("Signs"),
+            { { "arrow_right", Symbol::ArrowRight }, { "arrow_up", Symbol::ArrowUp }, { "warning", Symbol::Warning },
+                { "avalanche", Symbol::Avalanche }, { "info", Symbol::Info }, { "parking", Symbol::Parking },
+                { "no_entry", Symbol::NoEntry }, { "first_aid", Symbol::FirstAid } } },
     };
     return list;
 }
@@ -40,20 +43,20 @@ void addSymbolLibrary(FileJobs &jobs)
         for (const NamedSymbol &s : symbols) {
             const Symbol symbol = s.symbol;
             jobs.push_back(imageFile(QStringLiteral("png_objects/%1/%2.png").arg(category, QLatin1String(s.file)),
-                                     [symbol] { return symbolImage(symbol, kSymbolSize); }));
+                [symbol] { return symbolImage(symbol, kSymbolSize); }));
         }
 }
 
 // The graphics that main layers place with marker files such as "flag_blue@120-80".
 void addEmbeddedGraphics(FileJobs &jobs)
 {
-    const std::vector<std::tuple<QString, Symbol, int>> graphics{
-        {QStringLiteral("arrow_red"), Symbol::ArrowRight, 40}, {QStringLiteral("flag_blue"), Symbol::Flag, 44},
-        {QStringLiteral("star"), Symbol::Star, 36},             {QStringLiteral("camera"), Symbol::Camera, 40},
-        {QStringLiteral("info"), Symbol::Info, 32}};
+    const std::vector<std::tuple<QString, Symbol, int>> graphics { { QStringLiteral("arrow_red"), Symbol::ArrowRight,
+                                                                       40 },
+        { QStringLiteral("flag_blue"), Symbol::Flag, 44 }, { QStringLiteral("star"), Symbol::Star, 36 },
+        { QStringLiteral("camera"), Symbol::Camera, 40 }, { QStringLiteral("info"), Symbol::Info, 32 } };
     for (const auto &[name, symbol, size] : graphics)
         jobs.push_back(imageFile(QStringLiteral("embgraph/%1.png").arg(name),
-                                 [symbol = symbol, size = size] { return symbolImage(symbol, size); }));
+            [symbol = symbol, size = size] { return symbolImage(symbol, size); }));
 }
 
 void addEditorAssets(FileJobs &jobs)
@@ -78,12 +81,11 @@ void addPictures(FileJobs &jobs)
 
 Note programNote()
 {
-    return {QStringLiteral("Welcome to KIVO"),
-            {QStringLiteral("This program folder comes with two demo maps: Alpine Valley and Lake Shore."),
-             QStringLiteral("Choose a map, press Go and pick a season in the first layer group."),
-             QStringLiteral("Your drawings and notes are kept: rebuilding the program never overwrites them."),
-             QString(),
-             QStringLiteral("Grüße aus dem Tal \u2013 viel Spaß beim Ausprobieren!")}};
+    return { QStringLiteral("Welcome to KIVO"),
+        { QStringLiteral("This program folder comes with two demo maps: Alpine Valley and Lake Shore."),
+            QStringLiteral("Choose a map, press Go and pick a season in the first layer group."),
+            QStringLiteral("Your drawings and notes are kept: rebuilding the program never overwrites them."),
+            QString(), QStringLiteral("Grüße aus dem Tal \u2013 viel Spaß beim Ausprobieren!") } };
 }
 
 } // namespace

@@ -57,18 +57,32 @@ void captionLabel(QPainter &p, const QPointF &at, const QString &text)
 void legendLines(Poster &poster, const QRectF &area)
 {
     QPainter &p = poster.painter();
-    struct Entry {
+    struct Entry
+    {
         QString label;
         std::function<void(const QPainterPath &)> draw;
     };
-    const std::vector<Entry> entries{
-        {QStringLiteral("Main road"), [&p](const QPainterPath &l) { casedLine(p, l, QColor(250, 210, 90), 7, QColor(96, 84, 72), 11); }},
-        {QStringLiteral("Side road"), [&p](const QPainterPath &l) { casedLine(p, l, Qt::white, 5, QColor(96, 84, 72), 8); }},
-        {QStringLiteral("River and stream"), [&p](const QPainterPath &l) { casedLine(p, l, QColor(150, 196, 234), 6, QColor(86, 140, 196), 9); }},
-        {QStringLiteral("Hiking trail"), [&p](const QPainterPath &l) { dashedLine(p, l, QColor(210, 30, 30), 5, {3, 2}); }},
-        {QStringLiteral("Summit route"), [&p](const QPainterPath &l) { dashedLine(p, l, QColor(200, 20, 20), 5, {0.1, 2}, Qt::RoundCap); }},
-        {QStringLiteral("Ski tour"), [&p](const QPainterPath &l) { dashedLine(p, l, QColor(30, 80, 200), 5, {4, 1.5, 1, 1.5}); }},
-        {QStringLiteral("Contour line, every 100 m"), [&p](const QPainterPath &l) { p.strokePath(l, QPen(QColor(160, 118, 70), 1.5)); }},
+    const std::vector<Entry> entries {
+        { QStringLiteral("Main road"),
+            [&p](const QPainterPath &l) { casedLine(p, l, QColor(250, 210, 90), 7, QColor(96, 84, 72), 11); } },
+        { QStringLiteral("Side road"),
+            [&p](const QPainterPath &l) { casedLine(p, l, Qt::white, 5, QColor(96, 84, 72), 8); } },
+        { QStringLiteral("River and stream"),
+            [&p](const QPainterPath &l) { casedLine(p, l, QColor(150, 196, 234), 6, QColor(86, 140, 196), 9); } },
+        { QStringLiteral("Hiking trail"),
+            [&p](const QPainterPath &l) {
+                dashedLine(p, l, QColor(210, 30, 30), 5, { 3, 2 });
+            } },
+        { QStringLiteral("Summit route"),
+            [&p](const QPainterPath &l) {
+                dashedLine(p, l, QColor(200, 20, 20), 5, { 0.1, 2 }, Qt::RoundCap);
+            } },
+        { QStringLiteral("Ski tour"),
+            [&p](const QPainterPath &l) {
+                dashedLine(p, l, QColor(30, 80, 200), 5, { 4, 1.5, 1, 1.5 });
+            } },
+        { QStringLiteral("Contour line, every 100 m"),
+            [&p](const QPainterPath &l) { p.strokePath(l, QPen(QColor(160, 118, 70), 1.5)); } },
     };
     double y = area.top() + 20;
     for (const Entry &e : entries) {
@@ -82,16 +96,19 @@ void legendMarkers(Poster &poster, const QRectF &area)
 {
     QPainter &p = poster.painter();
     pictureGroupMarker(p, area.topLeft() + QPointF(25, 25));
-    poster.text(QRectF(area.left() + 70, area.top() + 8, area.width() - 70, 60), QStringLiteral("Picture group: click it to see its photos"), 21);
+    poster.text(QRectF(area.left() + 70, area.top() + 8, area.width() - 70, 60),
+        QStringLiteral("Picture group: click it to see its photos"), 21);
     quickSpotMarker(p, area.topLeft() + QPointF(25, 100));
-    poster.text(QRectF(area.left() + 70, area.top() + 84, area.width() - 70, 60), QStringLiteral("Quick spot with one picture"), 21);
+    poster.text(QRectF(area.left() + 70, area.top() + 84, area.width() - 70, 60),
+        QStringLiteral("Quick spot with one picture"), 21);
     captionLabel(p, area.topLeft() + QPointF(8, 180), QStringLiteral("Gate"));
-    poster.text(QRectF(area.left() + 70, area.top() + 160, area.width() - 70, 60), QStringLiteral("Quick-spot caption (describe layer)"), 21);
-    const std::vector<std::pair<Symbol, QString>> symbols{
-        {Symbol::Hut, QStringLiteral("Hut")},         {Symbol::Church, QStringLiteral("Church")},
-        {Symbol::Camera, QStringLiteral("Viewpoint")}, {Symbol::FirstAid, QStringLiteral("Rescue")},
-        {Symbol::Warning, QStringLiteral("Hazard")},  {Symbol::Avalanche, QStringLiteral("Avalanche")},
-        {Symbol::Parking, QStringLiteral("Parking")}, {Symbol::Info, QStringLiteral("Information")}};
+    poster.text(QRectF(area.left() + 70, area.top() + 160, area.width() - 70, 60),
+        QStringLiteral("Quick-spot caption (describe layer)"), 21);
+    const std::vector<std::pair<Symbol, QString>> symbols { { Symbol::Hut, QStringLiteral("Hut") },
+        { Symbol::Church, QStringLiteral("Church") }, { Symbol::Camera, QStringLiteral("Viewpoint") },
+        { Symbol::FirstAid, QStringLiteral("Rescue") }, { Symbol::Warning, QStringLiteral("Hazard") },
+        { Symbol::Avalanche, QStringLiteral("Avalanche") }, { Symbol::Parking, QStringLiteral("Parking") },
+        { Symbol::Info, QStringLiteral("Information") } };
     for (size_t i = 0; i < symbols.size(); ++i) {
         const QPointF at = area.topLeft() + QPointF((i % 2) * 260.0, 240.0 + (i / 2) * 70.0);
         drawSymbol(p, symbols[i].first, QRectF(at, QSizeF(48, 48)));
@@ -125,7 +142,7 @@ void alpineSketch(QPainter &p, const QRectF &area)
     p.setPen(QPen(QColor(86, 140, 196), 2));
     p.drawEllipse(QRectF(o.x() + w * 0.18, o.y() + h * 0.52, w * 0.2, h * 0.12));
     p.strokePath(line(o + QPointF(0, h * 0.72), o + QPointF(w, h * 0.55)), QPen(QColor(250, 210, 90), 5));
-    for (const QPointF &peak : {QPointF(0.15, 0.2), QPointF(0.42, 0.15), QPointF(0.8, 0.12), QPointF(0.85, 0.88)})
+    for (const QPointF &peak : { QPointF(0.15, 0.2), QPointF(0.42, 0.15), QPointF(0.8, 0.12), QPointF(0.85, 0.88) })
         drawSymbol(p, Symbol::Peak, QRectF(o + QPointF(w * peak.x() - 22, h * peak.y() - 22), QSizeF(44, 44)));
     p.restore();
 }
@@ -138,8 +155,8 @@ void lakeSketch(QPainter &p, const QRectF &area)
     p.setClipRect(area);
     p.setBrush(QColor(150, 196, 234));
     p.setPen(QPen(QColor(86, 140, 196), 2));
-    p.drawEllipse(QRectF(area.left() + area.width() * 0.3, area.top() + area.height() * 0.35, area.width(),
-                         area.height()));
+    p.drawEllipse(
+        QRectF(area.left() + area.width() * 0.3, area.top() + area.height() * 0.35, area.width(), area.height()));
     drawSymbol(p, Symbol::Flag, QRectF(area.left() + area.width() * 0.3, area.top() + area.height() * 0.2, 40, 40));
     drawSymbol(p, Symbol::Conifer, QRectF(area.left() + 20, area.top() + 20, 44, 44));
     p.restore();
@@ -147,8 +164,8 @@ void lakeSketch(QPainter &p, const QRectF &area)
 
 void chainDiagram(Poster &poster, double y)
 {
-    const QStringList groups{QStringLiteral("Season"), QStringLiteral("Routes"), QStringLiteral("Points of\nInterest"),
-                             QStringLiteral("Hazards")};
+    const QStringList groups { QStringLiteral("Season"), QStringLiteral("Routes"),
+        QStringLiteral("Points of\nInterest"), QStringLiteral("Hazards") };
     for (int i = 0; i < groups.size(); ++i) {
         const QRectF box(60 + i * 285, y, 220, 110);
         poster.card(box, QString(), QString());
@@ -168,17 +185,18 @@ QImage demoMapsPoster()
     const QRectF alpine(body.left(), body.top(), body.width() * 0.56, body.height());
     const QRectF lake(body.left() + body.width() * 0.6, body.top(), body.width() * 0.4, body.height());
     poster.card(alpine, QStringLiteral("Alpine Valley"),
-                QStringLiteral("A valley with a lake, a village, a pass and five peaks.\n\n"
-                               "\u2022 Four chained layer groups: Season \u2192 Routes \u2192 Points of Interest \u2192 Hazards\n"
-                               "\u2022 Pick a season and the routes that fit it follow\n"
-                               "\u2022 Photo groups, quick spots, embedded graphics and notes\n"
-                               "\u2022 The compass buttons jump to the roads out of the valley\n"
-                               "\u2022 Global map layer with frame, title and grid"));
+        QStringLiteral(
+            "A valley with a lake, a village, a pass and five peaks.\n\n"
+            "\u2022 Four chained layer groups: Season \u2192 Routes \u2192 Points of Interest \u2192 Hazards\n"
+            "\u2022 Pick a season and the routes that fit it follow\n"
+            "\u2022 Photo groups, quick spots, embedded graphics and notes\n"
+            "\u2022 The compass buttons jump to the roads out of the valley\n"
+            "\u2022 Global map layer with frame, title and grid"));
     poster.card(lake, QStringLiteral("Lake Shore"),
-                QStringLiteral("A small map by a lake.\n\n"
-                               "\u2022 Two layer groups: Activities \u2192 Paths\n"
-                               "\u2022 A beach with photos\n"
-                               "\u2022 Switch maps to see the panels rebuild"));
+        QStringLiteral("A small map by a lake.\n\n"
+                       "\u2022 Two layer groups: Activities \u2192 Paths\n"
+                       "\u2022 A beach with photos\n"
+                       "\u2022 Switch maps to see the panels rebuild"));
     alpineSketch(poster.painter(), alpine.adjusted(24, alpine.height() * 0.6, -24, -24));
     lakeSketch(poster.painter(), lake.adjusted(24, lake.height() * 0.6, -24, -24));
     return poster.finish();
@@ -198,7 +216,7 @@ QImage gettingStartedPoster()
 {
     Poster poster(kPosterSize, kTerracotta);
     poster.header(QStringLiteral("Getting started"), QStringLiteral("Five steps through the demo map"));
-    const QStringList steps{
+    const QStringList steps {
         QStringLiteral("Choose \u201cAlpine Valley\u201d in the map list and press Go."),
         QStringLiteral("In the group Season, pick Summer, Autumn or Winter."),
         QStringLiteral("Routes, Points of Interest and Hazards now offer only what fits your choice."),
@@ -220,11 +238,11 @@ QImage layerGroupsTip()
     poster.header(QStringLiteral("Tip 1: Layer groups"), QStringLiteral("Each group shows one main layer at a time"));
     chainDiagram(poster, poster.body().top() + 30);
     poster.text(QRectF(60, 470, 1080, 280),
-                QStringLiteral("The groups form a chain. A main layer names the choices it needs, such as "
-                               "Summer@Seasons (main layer folder @ group folder). When you change the season, "
-                               "every group further down the chain checks its main layers again and offers only "
-                               "those whose condition fits. A condition of \u201cnone\u201d always fits."),
-                26);
+        QStringLiteral("The groups form a chain. A main layer names the choices it needs, such as "
+                       "Summer@Seasons (main layer folder @ group folder). When you change the season, "
+                       "every group further down the chain checks its main layers again and offers only "
+                       "those whose condition fits. A condition of \u201cnone\u201d always fits."),
+        26);
     return poster.finish();
 }
 
@@ -236,14 +254,13 @@ QImage spotsTip()
     const QRectF body = poster.body();
     pictureGroupMarker(p, body.topLeft() + QPointF(40, 60));
     poster.text(QRectF(body.left() + 100, body.top() + 30, body.width() - 100, 90),
-                QStringLiteral("Picture group: the folder pictures/1620-870@Old Mill holds its photos."), 26);
+        QStringLiteral("Picture group: the folder pictures/1620-870@Old Mill holds its photos."), 26);
     quickSpotMarker(p, body.topLeft() + QPointF(40, 200));
     poster.text(QRectF(body.left() + 100, body.top() + 170, body.width() - 100, 90),
-                QStringLiteral("Quick spot: quickspot/75-1210@Gate.jpg, or an empty file 75-1210@Gate without a picture."),
-                26);
+        QStringLiteral("Quick spot: quickspot/75-1210@Gate.jpg, or an empty file 75-1210@Gate without a picture."), 26);
     drawSymbol(p, Symbol::Star, QRectF(body.left() + 16, body.top() + 310, 48, 48));
     poster.text(QRectF(body.left() + 100, body.top() + 310, body.width() - 100, 90),
-                QStringLiteral("Embedded graphic: the empty file embgraph/star@300-45 places star.png at 300-45."), 26);
+        QStringLiteral("Embedded graphic: the empty file embgraph/star@300-45 places star.png at 300-45."), 26);
     return poster.finish();
 }
 

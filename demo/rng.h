@@ -9,9 +9,12 @@
 namespace demo {
 
 // SplitMix64: tiny, fast and good enough for procedural pictures.
-class Rng {
+class Rng
+{
 public:
-    explicit Rng(quint64 seed) : m_state(seed) {}
+    explicit Rng(quint64 seed)
+        : m_state(seed)
+    { }
 
     quint64 next()
     {

@@ -8,7 +8,8 @@
 
 namespace demo {
 
-struct Note {
+struct Note
+{
     QString title;
     QStringList paragraphs;
     bool isEmpty() const { return title.isEmpty() && paragraphs.isEmpty(); }

@@ -31,7 +31,10 @@ QPainterPath polyline(std::initializer_list<QPointF> points)
     return path;
 }
 
-QPainterPath circle(double cx, double cy, double r) { return ellipse(cx, cy, r, r); }
+QPainterPath circle(double cx, double cy, double r)
+{
+    return ellipse(cx, cy, r, r);
+}
 
 QPainterPath ellipse(double cx, double cy, double rx, double ry)
 {

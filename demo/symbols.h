@@ -12,13 +12,35 @@ namespace demo {
 
 enum class Symbol {
     // nature
-    Tree, Conifer, Peak, Flower, Rock, Spring, Sun, Waterfall,
+    Tree,
+    Conifer,
+    Peak,
+    Flower,
+    Rock,
+    Spring,
+    Sun,
+    Waterfall,
     // buildings
-    Hut, Church, Castle, House, Tower, Bridge, Mill,
+    Hut,
+    Church,
+    Castle,
+    House,
+    Tower,
+    Bridge,
+    Mill,
     // signs
-    ArrowRight, ArrowUp, Warning, Avalanche, Info, Parking, NoEntry, FirstAid,
+    ArrowRight,
+    ArrowUp,
+    Warning,
+    Avalanche,
+    Info,
+    Parking,
+    NoEntry,
+    FirstAid,
     // markers
-    Camera, Flag, Star,
+    Camera,
+    Flag,
+    Star,
 };
 
 // Draws the symbol scaled to fill `box`.

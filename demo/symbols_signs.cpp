@@ -26,16 +26,16 @@ void arrow(QPainter &p, const QColor &colour, double angle)
     p.translate(32, 32);
     p.rotate(angle);
     p.translate(-32, -32);
-    shape(p, polygon({{4, 24}, {34, 24}, {34, 10}, {60, 32}, {34, 54}, {34, 40}, {4, 40}}), colour, 3);
+    shape(p, polygon({ { 4, 24 }, { 34, 24 }, { 34, 10 }, { 60, 32 }, { 34, 54 }, { 34, 40 }, { 4, 40 } }), colour, 3);
     p.restore();
 }
 
 void warningTriangle(QPainter &p, const QColor &fill)
 {
-    QPainterPath triangle = polygon({{32, 4}, {61, 57}, {3, 57}});
+    QPainterPath triangle = polygon({ { 32, 4 }, { 61, 57 }, { 3, 57 } });
     p.fillPath(triangle, kSignRed);
     p.strokePath(triangle, QPen(kSignRed, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.fillPath(polygon({{32, 17}, {51, 51}, {13, 51}}), fill);
+    p.fillPath(polygon({ { 32, 17 }, { 51, 51 }, { 13, 51 } }), fill);
 }
 
 void warning(QPainter &p)
@@ -47,8 +47,8 @@ void warning(QPainter &p)
 void avalanche(QPainter &p)
 {
     warningTriangle(p, Qt::white);
-    p.fillPath(polygon({{16, 50}, {38, 28}, {48, 50}}), QColor(120, 110, 100));
-    for (const QPointF c : {QPointF(26, 36), QPointF(22, 43), QPointF(31, 44), QPointF(28, 29)})
+    p.fillPath(polygon({ { 16, 50 }, { 38, 28 }, { 48, 50 } }), QColor(120, 110, 100));
+    for (const QPointF c : { QPointF(26, 36), QPointF(22, 43), QPointF(31, 44), QPointF(28, 29) })
         shape(p, circle(c.x(), c.y(), 3.2), QColor(220, 235, 250), 1.2);
 }
 
@@ -73,16 +73,16 @@ void noEntry(QPainter &p)
 void firstAid(QPainter &p)
 {
     shape(p, roundedSquare(5, 10), Qt::white, 3);
-    p.fillPath(polygon({{25, 12}, {39, 12}, {39, 25}, {52, 25}, {52, 39}, {39, 39}, {39, 52}, {25, 52}, {25, 39},
-                        {12, 39}, {12, 25}, {25, 25}}),
-               kSignRed);
+    p.fillPath(polygon({ { 25, 12 }, { 39, 12 }, { 39, 25 }, { 52, 25 }, { 52, 39 }, { 39, 39 }, { 39, 52 }, { 25, 52 },
+                   { 25, 39 }, { 12, 39 }, { 12, 25 }, { 25, 25 } }),
+        kSignRed);
 }
 
 void camera(QPainter &p)
 {
     QPainterPath body;
     body.addRoundedRect(QRectF(4, 18, 56, 38), 7, 7);
-    shape(p, body.united(polygon({{20, 19}, {25, 10}, {39, 10}, {44, 19}})), QColor(60, 64, 72), 2.5);
+    shape(p, body.united(polygon({ { 20, 19 }, { 25, 10 }, { 39, 10 }, { 44, 19 } })), QColor(60, 64, 72), 2.5);
     shape(p, circle(32, 37, 13), QColor(190, 210, 230), 2.5);
     p.fillPath(circle(32, 37, 7), QColor(40, 70, 110));
     p.fillPath(circle(29, 34, 2.5), Qt::white);
@@ -91,7 +91,7 @@ void camera(QPainter &p)
 
 void flag(QPainter &p)
 {
-    p.strokePath(polyline({{12, 4}, {12, 62}}), QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap));
+    p.strokePath(polyline({ { 12, 4 }, { 12, 62 } }), QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap));
     QPainterPath cloth(QPointF(14, 6));
     cloth.cubicTo(26, 0, 38, 14, 58, 8);
     cloth.lineTo(56, 34);
@@ -120,18 +120,41 @@ void star(QPainter &p)
 bool paintSign(QPainter &p, Symbol symbol)
 {
     switch (symbol) {
-    case Symbol::ArrowRight: arrow(p, kSignRed, 0); return true;
-    case Symbol::ArrowUp: arrow(p, QColor(40, 150, 70), -90); return true;
-    case Symbol::Warning: warning(p); return true;
-    case Symbol::Avalanche: avalanche(p); return true;
-    case Symbol::Info: info(p); return true;
-    case Symbol::Parking: parking(p); return true;
-    case Symbol::NoEntry: noEntry(p); return true;
-    case Symbol::FirstAid: firstAid(p); return true;
-    case Symbol::Camera: camera(p); return true;
-    case Symbol::Flag: flag(p); return true;
-    case Symbol::Star: star(p); return true;
-    default: return false;
+    case Symbol::ArrowRight:
+        arrow(p, kSignRed, 0);
+        return true;
+    case Symbol::ArrowUp:
+        arrow(p, QColor(40, 150, 70), -90);
+        return true;
+    case Symbol::Warning:
+        warning(p);
+        return true;
+    case Symbol::Avalanche:
+        avalanche(p);
+        return true;
+    case Symbol::Info:
+        info(p);
+        return true;
+    case Symbol::Parking:
+        parking(p);
+        return true;
+    case Symbol::NoEntry:
+        noEntry(p);
+        return true;
+    case Symbol::FirstAid:
+        firstAid(p);
+        return true;
+    case Symbol::Camera:
+        camera(p);
+        return true;
+    case Symbol::Flag:
+        flag(p);
+        return true;
+    case Symbol::Star:
+        star(p);
+        return true;
+    default:
+        return false;
     }
 }
 

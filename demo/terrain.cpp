@@ -15,30 +15,36 @@ namespace {
 // relief is smooth at that scale and sampling is the expensive part.
 constexpr int kStep = 3;
 
-struct Rgb {
+struct Rgb
+{
     double r, g, b;
 };
 
 Rgb mix(Rgb a, Rgb b, double t)
 {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+    return { a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t };
 }
 
-constexpr Rgb kValley{216, 231, 178};
-constexpr Rgb kAlpine{236, 233, 196};
-constexpr Rgb kForest{150, 192, 128};
-constexpr Rgb kRock{206, 198, 188};
-constexpr Rgb kSnow{248, 250, 253};
-constexpr Rgb kWaterShallow{170, 211, 238};
-constexpr Rgb kWaterDeep{120, 174, 222};
-constexpr Rgb kShore{86, 140, 196};
-constexpr Rgb kContour{160, 118, 70};
-constexpr Rgb kGlacierContour{110, 150, 196};
+constexpr Rgb kValley { 216, 231, 178 };
+constexpr Rgb kAlpine { 236, 233, 196 };
+constexpr Rgb kForest { 150, 192, 128 };
+constexpr Rgb kRock { 206, 198, 188 };
+constexpr Rgb kSnow { 248, 250, 253 };
+constexpr Rgb kWaterShallow { 170, 211, 238 };
+constexpr Rgb kWaterDeep { 120, 174, 222 };
+constexpr Rgb kShore { 86, 140, 196 };
+constexpr Rgb kContour { 160, 118, 70 };
+constexpr Rgb kGlacierContour { 110, 150, 196 };
 
 // One sampled field on the coarse grid, read back with bilinear interpolation.
-class Grid {
+class Grid
+{
 public:
-    Grid(int w, int h) : m_w(w), m_h(h), m_v(size_t(w) * size_t(h)) {}
+    Grid(int w, int h)
+        : m_w(w)
+        , m_h(h)
+        , m_v(size_t(w) * size_t(h))
+    { }
     float &at(int i, int j) { return m_v[size_t(j) * size_t(m_w) + size_t(i)]; }
     float at(int i, int j) const { return m_v[size_t(j) * size_t(m_w) + size_t(i)]; }
     int width() const { return m_w; }
@@ -56,8 +62,16 @@ private:
     std::vector<float> m_v;
 };
 
-struct Fields {
-    Fields(int w, int h) : elevation(w, h), water(w, h), forest(w, h), rough(w, h), gx(w, h), gy(w, h) {}
+struct Fields
+{
+    Fields(int w, int h)
+        : elevation(w, h)
+        , water(w, h)
+        , forest(w, h)
+        , rough(w, h)
+        , gx(w, h)
+        , gy(w, h)
+    { }
     Grid elevation, water, forest, rough, gx, gy;
 };
 
@@ -88,7 +102,8 @@ Fields sampleFields(const TerrainInput &input)
     return f;
 }
 
-struct Sample {
+struct Sample
+{
     double elevation, water, forest, rough, gx, gy;
 };
 
@@ -96,8 +111,8 @@ Rgb landCover(const Sample &s, double slope)
 {
     const double e = s.elevation + (s.rough - 0.5) * 260.0;
     Rgb c = mix(kValley, kAlpine, smoothstep(1100.0, 2100.0, e));
-    const double forest = smoothstep(0.47, 0.53, s.forest) * smoothstep(820.0, 900.0, e) *
-                          (1.0 - smoothstep(1750.0, 1950.0, e)) * (1.0 - smoothstep(0.9, 1.2, slope));
+    const double forest = smoothstep(0.47, 0.53, s.forest) * smoothstep(820.0, 900.0, e)
+        * (1.0 - smoothstep(1750.0, 1950.0, e)) * (1.0 - smoothstep(0.9, 1.2, slope));
     c = mix(c, kForest, forest);
     const double rock = std::max(smoothstep(2250.0, 2450.0, e), smoothstep(1.0, 1.5, slope + s.rough * 0.3));
     c = mix(c, kRock, rock);
@@ -144,7 +159,7 @@ Rgb landColour(const Sample &s, double metresPerPixel, quint32 grain)
     Rgb c = landCover(s, gradient / metresPerPixel);
     const double light = hillShade(s, metresPerPixel);
     const double speckle = (double(grain & 0xFF) / 255.0 - 0.5) * 10.0;
-    c = {c.r * light + speckle, c.g * light + speckle, c.b * light + speckle};
+    c = { c.r * light + speckle, c.g * light + speckle, c.b * light + speckle };
     bool index = false;
     const double line = contourCoverage(s.elevation, gradient, index);
     if (line > 0.0)
@@ -162,8 +177,8 @@ Sample sampleAt(const Fields &f, int x, int y)
 {
     const int i = x / kStep + 1, j = y / kStep + 1;
     const double fx = double(x % kStep) / kStep, fy = double(y % kStep) / kStep;
-    return {f.elevation.sample(i, j, fx, fy), f.water.sample(i, j, fx, fy), f.forest.sample(i, j, fx, fy),
-            f.rough.sample(i, j, fx, fy),     f.gx.sample(i, j, fx, fy),    f.gy.sample(i, j, fx, fy)};
+    return { f.elevation.sample(i, j, fx, fy), f.water.sample(i, j, fx, fy), f.forest.sample(i, j, fx, fy),
+        f.rough.sample(i, j, fx, fy), f.gx.sample(i, j, fx, fy), f.gy.sample(i, j, fx, fy) };
 }
 
 } // namespace
@@ -176,8 +191,8 @@ QImage renderTerrain(const TerrainInput &input)
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const Sample s = sampleAt(fields, x, y);
-            line[x] = toRgb(s.water > 0.0 ? waterColour(s.water)
-                                          : landColour(s, input.metresPerPixel, hash2(x, y, input.seed)));
+            line[x] = toRgb(
+                s.water > 0.0 ? waterColour(s.water) : landColour(s, input.metresPerPixel, hash2(x, y, input.seed)));
         }
     }
     return image;

@@ -10,12 +10,13 @@
 
 namespace demo {
 
-struct TerrainInput {
+struct TerrainInput
+{
     QSize size;
     quint32 seed = 1;
     double metresPerPixel = 5.0;
-    std::function<double(double x, double y)> elevation;  // metres above sea level
-    std::function<double(double x, double y)> water;      // > 0 inside a lake, deeper further in
+    std::function<double(double x, double y)> elevation; // metres above sea level
+    std::function<double(double x, double y)> water; // > 0 inside a lake, deeper further in
 };
 
 QImage renderTerrain(const TerrainInput &input);

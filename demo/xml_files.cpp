@@ -8,9 +8,11 @@ namespace {
 
 // QXmlStreamWriter spells the encoding "UTF-8"; the program's own files say
 // "utf-8", so the declaration is put in front by hand.
-class XmlDocument {
+class XmlDocument
+{
 public:
-    XmlDocument() : m_xml(&m_body)
+    XmlDocument()
+        : m_xml(&m_body)
     {
         m_xml.setAutoFormatting(true);
         m_xml.setAutoFormattingIndent(2);

@@ -26,7 +26,7 @@ TClickStep SelectStep(const QString &Value)
     const qsizetype Equals = Value.indexOf(QLatin1Char('='));
     if (Equals <= 0 || Equals == Value.size() - 1)
         BadArguments(QStringLiteral("--select needs GROUPDIR=MAINLAYERDIR, not '%1'").arg(Value));
-    return {TClickStep::TKind::Select, Value.left(Equals), Value.mid(Equals + 1)};
+    return { TClickStep::TKind::Select, Value.left(Equals), Value.mid(Equals + 1) };
 }
 
 // The picture format named by the file's extension, in any case.
@@ -55,7 +55,7 @@ bool ParseMapOption(const QStringList &Arguments, qsizetype &Index, TMapRequest 
     if (Argument == QLatin1String("--program-folder"))
         Map.ProgramFolder = OptionValue(Arguments, Index);
     else if (Argument == QLatin1String("--free"))
-        Map.Steps.push_back({TClickStep::TKind::FreeMode, OptionValue(Arguments, Index), {}});
+        Map.Steps.push_back({ TClickStep::TKind::FreeMode, OptionValue(Arguments, Index), {} });
     else if (Argument == QLatin1String("--select"))
         Map.Steps.push_back(SelectStep(OptionValue(Arguments, Index)));
     else

@@ -13,7 +13,7 @@ struct TClickStep
     enum class TKind { FreeMode, Select };
 
     TKind Kind = TKind::Select;
-    QString GroupDir;     // the layer group's folder name; "MainLayerGroup" is the global group
+    QString GroupDir; // the layer group's folder name; "MainLayerGroup" is the global group
     QString MainlayerDir; // the main layer's folder name (Select only)
 };
 

@@ -7,8 +7,8 @@
 // The exit codes of kivo-cli.
 enum TExitCode {
     ExitOk = 0,
-    ExitMapNotLoaded = 1,   // the map folder, its background or a PNG layer cannot be loaded
-    ExitBadArguments = 2,   // the command line does not parse
+    ExitMapNotLoaded = 1, // the map folder, its background or a PNG layer cannot be loaded
+    ExitBadArguments = 2, // the command line does not parse
     ExitSelectionRefused = 3, // a group or main layer named on the command line is not there
     ExitOutputNotWritten = 4, // the output file cannot be written
 };
@@ -18,9 +18,10 @@ class ECliFailure : public std::runtime_error
 {
 public:
     ECliFailure(TExitCode Code, const QString &Message)
-        : std::runtime_error(Message.toStdString()), FCode(Code), FMessage(Message)
-    {
-    }
+        : std::runtime_error(Message.toStdString())
+        , FCode(Code)
+        , FMessage(Message)
+    { }
 
     TExitCode Code() const { return FCode; }
     const QString &Message() const { return FMessage; }

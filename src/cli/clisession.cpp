@@ -30,8 +30,9 @@ void SelectStep(const TLoadedMap &Loaded, TLayerGroup &Group, const QString &Mai
 {
     TGSMainlayer *Mainlayer = OfferedMainlayer(Group, MainlayerDir);
     if (!Mainlayer)
-        throw ECliFailure(ExitSelectionRefused, QStringLiteral("main layer %1 is not offered in group %2")
-                                                    .arg(QuotedStr(MainlayerDir), QuotedStr(Group.LayerGroupDirName)));
+        throw ECliFailure(ExitSelectionRefused,
+            QStringLiteral("main layer %1 is not offered in group %2")
+                .arg(QuotedStr(MainlayerDir), QuotedStr(Group.LayerGroupDirName)));
     ClickMainlayer(Loaded.Mgmt(), Group, *Mainlayer);
 }
 
@@ -46,7 +47,8 @@ void ApplyStep(const TLoadedMap &Loaded, const TClickStep &Step)
 
 } // namespace
 
-TCliSession::TCliSession(const TMapRequest &Request) : FDataModule(ProgramFolder(Request))
+TCliSession::TCliSession(const TMapRequest &Request)
+    : FDataModule(ProgramFolder(Request))
 {
     ReportSettingsProblems(FRecorder);
     FLoaded = std::make_unique<TLoadedMap>(Request.MapFolder);

@@ -22,8 +22,8 @@ QJsonArray PNGLayersJson(const TGSMainlayer &Mainlayer)
     QJsonArray Layers;
     for (int I = 0; I < Mainlayer.LayerImgCount(); ++I) {
         const TLayerImg *Img = Mainlayer.GetLayerImg(I);
-        Layers.append(QJsonObject{{QStringLiteral("caption"), Img->Caption},
-                                  {QStringLiteral("file"), QFileInfo(Img->PNGImageFileNamePath).fileName()}});
+        Layers.append(QJsonObject { { QStringLiteral("caption"), Img->Caption },
+            { QStringLiteral("file"), QFileInfo(Img->PNGImageFileNamePath).fileName() } });
     }
     return Layers;
 }
@@ -33,10 +33,9 @@ QJsonArray PictureGroupsJson(const TGSMainlayer &Mainlayer)
     QJsonArray Groups;
     for (int I = 0; I < Mainlayer.PictureGroupCount(); ++I) {
         const TPictureGroup *Group = Mainlayer.GetPictureGroup(I);
-        Groups.append(QJsonObject{{QStringLiteral("caption"), Group->Caption()},
-                                  {QStringLiteral("x"), Group->PosX()},
-                                  {QStringLiteral("y"), Group->PosY()},
-                                  {QStringLiteral("pics"), Group->PicCount()}});
+        Groups.append(
+            QJsonObject { { QStringLiteral("caption"), Group->Caption() }, { QStringLiteral("x"), Group->PosX() },
+                { QStringLiteral("y"), Group->PosY() }, { QStringLiteral("pics"), Group->PicCount() } });
     }
     return Groups;
 }
@@ -46,10 +45,9 @@ QJsonArray QuickSpotsJson(const TGSMainlayer &Mainlayer)
     QJsonArray Spots;
     for (int I = 0; I < Mainlayer.QuickSpotPictureCount(); ++I) {
         const TQuickSpotPicture *Spot = Mainlayer.GetQuickSpotPicture(I);
-        Spots.append(QJsonObject{{QStringLiteral("caption"), Spot->Caption()},
-                                 {QStringLiteral("x"), Spot->PosX()},
-                                 {QStringLiteral("y"), Spot->PosY()},
-                                 {QStringLiteral("nopicture"), Spot->NoPicture()}});
+        Spots.append(
+            QJsonObject { { QStringLiteral("caption"), Spot->Caption() }, { QStringLiteral("x"), Spot->PosX() },
+                { QStringLiteral("y"), Spot->PosY() }, { QStringLiteral("nopicture"), Spot->NoPicture() } });
     }
     return Spots;
 }
@@ -64,17 +62,15 @@ QJsonArray EmbGraphsJson(const TGSMainlayer &Mainlayer)
 
 QJsonObject MainlayerJson(const TGSMainlayer &Mainlayer)
 {
-    return {{QStringLiteral("dir"), Mainlayer.LayerDirName()},
-            {QStringLiteral("caption"), Mainlayer.Caption()},
-            {QStringLiteral("visible"), Mainlayer.Visible()},
-            {QStringLiteral("conditions"), ConditionsJson(Mainlayer)},
-            {QStringLiteral("pnglayers"), PNGLayersJson(Mainlayer)},
-            {QStringLiteral("picturegroups"), PictureGroupsJson(Mainlayer)},
-            {QStringLiteral("quickspots"), QuickSpotsJson(Mainlayer)},
-            {QStringLiteral("embgraphs"), EmbGraphsJson(Mainlayer)},
-            {QStringLiteral("layerpictures"), Mainlayer.LayerPictureCount()},
-            {QStringLiteral("note"), !Mainlayer.RTFNoticeFileNamePath().isEmpty()},
-            {QStringLiteral("mainlayerpic"), Mainlayer.MainlayerPictureRelPathFileName()}};
+    return { { QStringLiteral("dir"), Mainlayer.LayerDirName() }, { QStringLiteral("caption"), Mainlayer.Caption() },
+        { QStringLiteral("visible"), Mainlayer.Visible() }, { QStringLiteral("conditions"), ConditionsJson(Mainlayer) },
+        { QStringLiteral("pnglayers"), PNGLayersJson(Mainlayer) },
+        { QStringLiteral("picturegroups"), PictureGroupsJson(Mainlayer) },
+        { QStringLiteral("quickspots"), QuickSpotsJson(Mainlayer) },
+        { QStringLiteral("embgraphs"), EmbGraphsJson(Mainlayer) },
+        { QStringLiteral("layerpictures"), Mainlayer.LayerPictureCount() },
+        { QStringLiteral("note"), !Mainlayer.RTFNoticeFileNamePath().isEmpty() },
+        { QStringLiteral("mainlayerpic"), Mainlayer.MainlayerPictureRelPathFileName() } };
 }
 
 QJsonArray MainlayersJson(TLayerGroupBase &Group)
@@ -94,26 +90,21 @@ QJsonValue SelectedJson(const TLayerGroupBase &Group)
 
 QJsonObject GroupJson(TLayerGroupBase &Group)
 {
-    return {{QStringLiteral("dir"), Group.LayerGroupDirName},
-            {QStringLiteral("caption"), Group.Caption},
-            {QStringLiteral("draworder"), Group.DrawOrderNumber()},
-            {QStringLiteral("linked"), Group.Linked},
-            {QStringLiteral("visibledef"), Group.VisibleDef()},
-            {QStringLiteral("used4conditionstring"), Group.Used4ConditionStr()},
-            {QStringLiteral("grpwidth"), Group.GrpWidth()},
-            {QStringLiteral("selectalldraw"), Group.SelectAllDraw()},
-            {QStringLiteral("pngdirectedit"), Group.PNGDirectEdit},
-            {QStringLiteral("freemode"), Group.FreeMode()},
-            {QStringLiteral("dirprefix"), Group.DirPrefix},
-            {QStringLiteral("selected"), SelectedJson(Group)},
-            {QStringLiteral("mainlayers"), MainlayersJson(Group)}};
+    return { { QStringLiteral("dir"), Group.LayerGroupDirName }, { QStringLiteral("caption"), Group.Caption },
+        { QStringLiteral("draworder"), Group.DrawOrderNumber() }, { QStringLiteral("linked"), Group.Linked },
+        { QStringLiteral("visibledef"), Group.VisibleDef() },
+        { QStringLiteral("used4conditionstring"), Group.Used4ConditionStr() },
+        { QStringLiteral("grpwidth"), Group.GrpWidth() }, { QStringLiteral("selectalldraw"), Group.SelectAllDraw() },
+        { QStringLiteral("pngdirectedit"), Group.PNGDirectEdit }, { QStringLiteral("freemode"), Group.FreeMode() },
+        { QStringLiteral("dirprefix"), Group.DirPrefix }, { QStringLiteral("selected"), SelectedJson(Group) },
+        { QStringLiteral("mainlayers"), MainlayersJson(Group) } };
 }
 
 QJsonObject MapJson(const TMap &Map)
 {
     const TRect &Rect = Map.BGRect();
-    return {{QStringLiteral("name"), Map.MapName()},
-            {QStringLiteral("bgrect"), QJsonArray{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom}}};
+    return { { QStringLiteral("name"), Map.MapName() },
+        { QStringLiteral("bgrect"), QJsonArray { Rect.Left, Rect.Top, Rect.Right, Rect.Bottom } } };
 }
 
 QJsonArray GroupsJson(const TLayerGroupMgmt &Mgmt)
@@ -145,12 +136,11 @@ QJsonArray DirectionsJson(const TLayerGroupMgmt &Mgmt)
 QJsonObject DumpJson(const TLoadedMap &Loaded, const QStringList &Messages)
 {
     const TLayerGroupMgmt &Mgmt = Loaded.Mgmt();
-    return {{QStringLiteral("map"), MapJson(Loaded.Map())},
-            {QStringLiteral("groups"), GroupsJson(Mgmt)},
-            {QStringLiteral("visualorder"), VisualOrderJson(Mgmt)},
-            {QStringLiteral("global"), GroupJson(Loaded.GlobalGroup())},
-            {QStringLiteral("actualcondition"), Mgmt.FActualLayerCondition.ConditionStringFull()},
-            {QStringLiteral("directions"), DirectionsJson(Mgmt)},
-            {QStringLiteral("errors"), QJsonArray::fromStringList(*LoadErrorList())},
-            {QStringLiteral("messages"), QJsonArray::fromStringList(Messages)}};
+    return { { QStringLiteral("map"), MapJson(Loaded.Map()) }, { QStringLiteral("groups"), GroupsJson(Mgmt) },
+        { QStringLiteral("visualorder"), VisualOrderJson(Mgmt) },
+        { QStringLiteral("global"), GroupJson(Loaded.GlobalGroup()) },
+        { QStringLiteral("actualcondition"), Mgmt.FActualLayerCondition.ConditionStringFull() },
+        { QStringLiteral("directions"), DirectionsJson(Mgmt) },
+        { QStringLiteral("errors"), QJsonArray::fromStringList(*LoadErrorList()) },
+        { QStringLiteral("messages"), QJsonArray::fromStringList(Messages) } };
 }

@@ -17,8 +17,8 @@ QString ExistingMapFolder(const QString &MapFolderPath)
 {
     const QFileInfo Folder(MapFolderPath);
     if (!Folder.isDir())
-        throw ECliFailure(ExitMapNotLoaded,
-                          QStringLiteral("map folder %1 does not exist").arg(QuotedStr(MapFolderPath)));
+        throw ECliFailure(
+            ExitMapNotLoaded, QStringLiteral("map folder %1 does not exist").arg(QuotedStr(MapFolderPath)));
     return QDir::cleanPath(Folder.absoluteFilePath());
 }
 
@@ -27,19 +27,20 @@ QString ExistingLayersFolder(const TMap &Map)
 {
     const QString Layers = Map.MapFolderPath() + QStringLiteral("/layers");
     if (!QFileInfo(Layers).isDir())
-        throw ECliFailure(ExitMapNotLoaded, QStringLiteral("Verzeichnis ") + QuotedStr(Layers) +
-                                                QStringLiteral(" existiert nicht!"));
+        throw ECliFailure(
+            ExitMapNotLoaded, QStringLiteral("Verzeichnis ") + QuotedStr(Layers) + QStringLiteral(" existiert nicht!"));
     return Layers;
 }
 
 } // namespace
 
-TLoadedMap::TLoadedMap(const QString &MapFolderPath) : FMap(ExistingMapFolder(MapFolderPath))
+TLoadedMap::TLoadedMap(const QString &MapFolderPath)
+    : FMap(ExistingMapFolder(MapFolderPath))
 {
-    FMgmt = std::make_unique<TLayerGroupMgmt>(ExistingLayersFolder(FMap), FMap.BGRect(),
-                                              FMap.BackgroundImageFileNamePath());
-    FGlobalGroup = std::make_unique<TLayerGroup>(FMap.MapFolderPath() + QLatin1Char('/') + GlobalGroupDir,
-                                                 FMap.BGRect(), false);
+    FMgmt = std::make_unique<TLayerGroupMgmt>(
+        ExistingLayersFolder(FMap), FMap.BGRect(), FMap.BackgroundImageFileNamePath());
+    FGlobalGroup
+        = std::make_unique<TLayerGroup>(FMap.MapFolderPath() + QLatin1Char('/') + GlobalGroupDir, FMap.BGRect(), false);
     FGlobalGroup->Caption = QStringLiteral("Global Map Layer");
 }
 

@@ -1,6 +1,8 @@
 #include "recordingdialogs.h"
 
-TRecordingDialogs::TRecordingDialogs() : FPrevious(SetDialogs(this)) {}
+TRecordingDialogs::TRecordingDialogs()
+    : FPrevious(SetDialogs(this))
+{ }
 
 TRecordingDialogs::~TRecordingDialogs()
 {
@@ -15,7 +17,7 @@ void TRecordingDialogs::ShowMessage(const QString &Text)
 TMsgDlgBtn TRecordingDialogs::MessageDlg(const QString &Text, TMsgDlgType, TMsgDlgButtons Buttons)
 {
     Messages.append(Text);
-    for (TMsgDlgBtn Btn : {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbOK})
+    for (TMsgDlgBtn Btn : { TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbOK })
         if (Buttons.testFlag(Btn))
             return Btn;
     return TMsgDlgBtn::mbNone;

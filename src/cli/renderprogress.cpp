@@ -10,7 +10,8 @@ constexpr qint64 QuietMilliseconds = 1000;
 
 } // namespace
 
-TRenderProgress::TRenderProgress() : FTerminal(isatty(fileno(stderr)) == 1)
+TRenderProgress::TRenderProgress()
+    : FTerminal(isatty(fileno(stderr)) == 1)
 {
     FTimer.start();
 }

@@ -35,8 +35,8 @@ constexpr uint32_t BlendChannel(uint32_t F, uint32_t B, uint32_t Fa)
 // like the colour channels.
 constexpr QRgb BlendPixel(QRgb F, QRgb B, uint32_t Fa)
 {
-    return (BlendChannel(F >> 24, B >> 24, Fa) << 24) | (BlendChannel((F >> 16) & 0xFF, (B >> 16) & 0xFF, Fa) << 16) |
-           (BlendChannel((F >> 8) & 0xFF, (B >> 8) & 0xFF, Fa) << 8) | BlendChannel(F & 0xFF, B & 0xFF, Fa);
+    return (BlendChannel(F >> 24, B >> 24, Fa) << 24) | (BlendChannel((F >> 16) & 0xFF, (B >> 16) & 0xFF, Fa) << 16)
+        | (BlendChannel((F >> 8) & 0xFF, (B >> 8) & 0xFF, Fa) << 8) | BlendChannel(F & 0xFF, B & 0xFF, Fa);
 }
 
 // Blends Count source pixels over Count destination pixels, each by its own

@@ -27,7 +27,7 @@ TConditionPart *TMainLayerCondition::AddConditionPart(const QString &ConditionSt
     if (At < 0)
         return nullptr;
     FConditionParts.push_back(std::make_unique<TConditionPart>(
-        TConditionPart{ConditionString.left(At), ConditionString.mid(At + 1), Use4CondStr}));
+        TConditionPart { ConditionString.left(At), ConditionString.mid(At + 1), Use4CondStr }));
     return FConditionParts.back().get();
 }
 

@@ -12,9 +12,9 @@
 // One term of a condition.
 struct TConditionPart
 {
-    QString LayerDirName;      // the text before the first "@"
+    QString LayerDirName; // the text before the first "@"
     QString LayerGroupDirName; // the text after it
-    bool Use4CondStr = false;  // whether the term counts
+    bool Use4CondStr = false; // whether the term counts
 
     QString GetConditionString() const { return LayerDirName + QLatin1Char('@') + LayerGroupDirName; }
 };

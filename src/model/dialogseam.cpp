@@ -19,7 +19,7 @@ public:
     TMsgDlgBtn MessageDlg(const QString &Text, TMsgDlgType, TMsgDlgButtons Buttons) override
     {
         Print(Text);
-        for (TMsgDlgBtn Btn : {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbOK})
+        for (TMsgDlgBtn Btn : { TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbOK })
             if (Buttons.testFlag(Btn))
                 return Btn;
         return TMsgDlgBtn::mbNone;

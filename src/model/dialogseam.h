@@ -35,16 +35,19 @@ public:
     // A file to open; empty when cancelled. Filter uses Qt's "Name (*.png)" form.
     virtual QString OpenFileName(const QString &Caption, const QString &Folder, const QString &Filter) = 0;
     // A file to write; empty when cancelled.
-    virtual QString SaveFileName(const QString &Caption, const QString &Folder, const QString &ProposedName,
-                                 const QString &Filter) = 0;
+    virtual QString SaveFileName(
+        const QString &Caption, const QString &Folder, const QString &ProposedName, const QString &Filter)
+        = 0;
     // The folder picker: Directory preselected when it exists; true with the
     // chosen folder in Directory.
     virtual bool PickFolder(const QString &Caption, const QString &Root, QString &Directory, bool EditBox,
-                            bool ShowFiles, bool NewFolderButton) = 0;
+        bool ShowFiles, bool NewFolderButton)
+        = 0;
     // The modal text-list dialog (see ShowTextListDialog); true when closed
     // with "Ok", and then, if Editable, List holds the edited lines.
-    virtual bool ShowTextList(const QString &Caption, QStringList &List, const QString &FontName, bool Editable,
-                              bool WordWrap, int Width) = 0;
+    virtual bool ShowTextList(
+        const QString &Caption, QStringList &List, const QString &FontName, bool Editable, bool WordWrap, int Width)
+        = 0;
 
     // The input box: Default when cancelled.
     QString InputBox(const QString &Caption, const QString &Prompt, const QString &Default);

@@ -7,7 +7,8 @@
 
 TDM *DM = nullptr;
 
-TDM::TDM(const QString &PrgPath) : FPrgPath(QDir::cleanPath(PrgPath))
+TDM::TDM(const QString &PrgPath)
+    : FPrgPath(QDir::cleanPath(PrgPath))
 {
     DM = this;
     DataModuleCreate();

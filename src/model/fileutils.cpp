@@ -36,8 +36,8 @@ bool MatchFrom(QStringView Name, QStringView Mask)
 // comes in the same order on every file system.
 QStringList FolderEntries(const QString &Folder, QDir::Filters Kinds)
 {
-    QStringList Names =
-        QDir(Folder).entryList(Kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QStringList Names
+        = QDir(Folder).entryList(Kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     std::sort(Names.begin(), Names.end(), [](const QString &A, const QString &B) { return A.compare(B) < 0; });
     return Names;
 }

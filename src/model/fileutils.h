@@ -10,7 +10,7 @@ class QMimeData;
 
 enum TListFilesMode {
     lfmFullPath = 1, // Folder, "/", name
-    lfmName = 2,     // the bare name
+    lfmName = 2, // the bare name
 };
 
 // The last component of Path, a trailing "/" ignored: "/maps/Alps/" gives "Alps".

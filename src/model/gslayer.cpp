@@ -33,11 +33,11 @@ void ShowExceptionMessage(const QString &Text)
 }
 
 TGSLayer::TGSLayer(const QString &LayerPath, const TRect &DefaultLayerSize, TLayerConfig &Config)
-    : FLayerDir(LayerPath),
-      FLayerDirName(LastPathComponent(LayerPath)),
-      FconfigURL(LayerPath + QStringLiteral("/config.xml")),
-      FRTFNoticeFileNamePath(LayerPath + QStringLiteral("/notice.rtf")),
-      FDefLayerSize(DefaultLayerSize)
+    : FLayerDir(LayerPath)
+    , FLayerDirName(LastPathComponent(LayerPath))
+    , FconfigURL(LayerPath + QStringLiteral("/config.xml"))
+    , FRTFNoticeFileNamePath(LayerPath + QStringLiteral("/notice.rtf"))
+    , FDefLayerSize(DefaultLayerSize)
 {
     if (!QFileInfo(FRTFNoticeFileNamePath).isFile())
         FRTFNoticeFileNamePath.clear();
@@ -104,8 +104,8 @@ void TGSLayer::CreateLayerImg(const QDomElement &Entry, const QString &Name)
 {
     const QString Path = FLayerDir + QLatin1Char('/') + Name + QStringLiteral(".png");
     if (!QFileInfo(Path).isFile()) {
-        AddToLoadErrorList(QStringLiteral("Auslesen png-Layer aus xml: ") + QuotedStr(Path) +
-                           QStringLiteral(" nicht gefunden!"));
+        AddToLoadErrorList(
+            QStringLiteral("Auslesen png-Layer aus xml: ") + QuotedStr(Path) + QStringLiteral(" nicht gefunden!"));
         return;
     }
     auto Img = std::make_unique<TLayerImg>();
@@ -161,8 +161,8 @@ int TGSLayer::LoadLayerPictures()
 
 void TGSLayer::RebuildPNGLayerImages(const std::optional<QStringList> &PNGLayerList4Order)
 {
-    QDomDocument Document = QFileInfo(FconfigURL).isFile() ? LoadXmlDocument(FconfigURL)
-                                                           : NewXmlDocument(QStringLiteral("gslayer"));
+    QDomDocument Document
+        = QFileInfo(FconfigURL).isFile() ? LoadXmlDocument(FconfigURL) : NewXmlDocument(QStringLiteral("gslayer"));
     QDomElement List = ChildOrAppend(Document.documentElement(), QStringLiteral("pnglayers"));
 
     const QString Prefix = FLayerDir + QLatin1Char('/');
@@ -220,6 +220,6 @@ void TGSLayer::SetPicture(const QString &RelativJPEGPathFileName)
 
 void TGSLayer::SetChangeTimeStamp()
 {
-    FChangeTimeStamp = QString::number(FLayerID) + QLatin1Char('_') + TimeStampText() + QLatin1Char('_') +
-                       QString::number(QRandomGenerator::global()->bounded(1000));
+    FChangeTimeStamp = QString::number(FLayerID) + QLatin1Char('_') + TimeStampText() + QLatin1Char('_')
+        + QString::number(QRandomGenerator::global()->bounded(1000));
 }

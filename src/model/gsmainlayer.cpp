@@ -9,11 +9,11 @@
 
 TGSMainlayer::TGSMainlayer(const QString &MainLayerPath, const TRect &DefaultLayerSize)
     : TGSMainlayer(MainLayerPath, DefaultLayerSize, TLayerConfig(MainLayerPath + QStringLiteral("/config.xml")))
-{
-}
+{ }
 
 TGSMainlayer::TGSMainlayer(const QString &MainLayerPath, const TRect &DefaultLayerSize, TLayerConfig &&Config)
-    : TGSLayer(MainLayerPath, DefaultLayerSize, Config), FDirName(LastPathComponent(MainLayerPath))
+    : TGSLayer(MainLayerPath, DefaultLayerSize, Config)
+    , FDirName(LastPathComponent(MainLayerPath))
 {
     LoadConditions(Config);
     FLinked = !FConditions.empty();

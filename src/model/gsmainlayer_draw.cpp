@@ -94,7 +94,7 @@ std::optional<TPlacedGraphic> PlaceGraphic(const QString &Marker)
     const qsizetype At = Marker.indexOf(QLatin1Char('@'));
     if (At < 0)
         return std::nullopt;
-    TPlacedGraphic Placed{DM->PrgFile(QStringLiteral("embgraph/") + Marker.left(At) + QStringLiteral(".png"))};
+    TPlacedGraphic Placed { DM->PrgFile(QStringLiteral("embgraph/") + Marker.left(At) + QStringLiteral(".png")) };
     if (!QFileInfo::exists(Placed.File))
         return std::nullopt;
     if (!GetXYCoordinates(Marker.mid(At + 1), Placed.X, Placed.Y)) {

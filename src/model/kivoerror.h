@@ -10,7 +10,10 @@
 class EKivoError : public std::runtime_error
 {
 public:
-    explicit EKivoError(const QString &Message) : std::runtime_error(Message.toStdString()), FMessage(Message) {}
+    explicit EKivoError(const QString &Message)
+        : std::runtime_error(Message.toStdString())
+        , FMessage(Message)
+    { }
 
     const QString &Message() const { return FMessage; }
 

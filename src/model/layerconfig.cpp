@@ -6,9 +6,9 @@
 #include <QFileInfo>
 
 TLayerConfig::TLayerConfig(const QString &FileNamePath)
-    : FFileNamePath(FileNamePath), FExists(QFileInfo(FileNamePath).isFile())
-{
-}
+    : FFileNamePath(FileNamePath)
+    , FExists(QFileInfo(FileNamePath).isFile())
+{ }
 
 QDomElement TLayerConfig::Root()
 {

@@ -9,10 +9,10 @@
 #include <algorithm>
 
 TLayerGroupBase::TLayerGroupBase(const QString &LayerGroupPath, const TRect &DefaultLayerSize, bool isLinked)
-    : LayerGroupDirName(LastPathComponent(LayerGroupPath)),
-      Linked(isLinked),
-      FLayerGroupDir(LayerGroupPath),
-      FDefLayerSize(DefaultLayerSize)
+    : LayerGroupDirName(LastPathComponent(LayerGroupPath))
+    , Linked(isLinked)
+    , FLayerGroupDir(LayerGroupPath)
+    , FDefLayerSize(DefaultLayerSize)
 {
     ReadGroupCaption();
     Reload();
@@ -47,9 +47,8 @@ void TLayerGroupBase::Reload()
 
 int TLayerGroupBase::MainlayersCount()
 {
-    std::stable_sort(FGSMainlayers.begin(), FGSMainlayers.end(), [](const auto &A, const auto &B) {
-        return A->Caption().compare(B->Caption()) < 0;
-    });
+    std::stable_sort(FGSMainlayers.begin(), FGSMainlayers.end(),
+        [](const auto &A, const auto &B) { return A->Caption().compare(B->Caption()) < 0; });
     return int(FGSMainlayers.size());
 }
 
@@ -70,6 +69,6 @@ std::vector<TGSMainlayer *> OfferedMainlayers(TLayerGroupBase &Group)
             Offered.push_back(Group.GetMainlayers(I));
     const auto Key = [](const TGSMainlayer *Mainlayer) { return Mainlayer->Caption() + Mainlayer->LayerDirName(); };
     std::stable_sort(Offered.begin(), Offered.end(),
-                     [&Key](const TGSMainlayer *A, const TGSMainlayer *B) { return Key(A).compare(Key(B)) < 0; });
+        [&Key](const TGSMainlayer *A, const TGSMainlayer *B) { return Key(A).compare(Key(B)) < 0; });
     return Offered;
 }

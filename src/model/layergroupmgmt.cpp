@@ -23,7 +23,8 @@ bool FlagAttribute(const QDomElement &Entry, const QString &Name, bool Default)
 
 int GrpWidthAttribute(const QDomElement &Entry)
 {
-    const std::optional<int> Width = ParseDecimalInt(QStringView(Entry.attribute(QStringLiteral("grpwidth"))).trimmed());
+    const std::optional<int> Width
+        = ParseDecimalInt(QStringView(Entry.attribute(QStringLiteral("grpwidth"))).trimmed());
     return Width && *Width >= 1 && *Width <= 2000 ? *Width : DefaultGrpWidth;
 }
 
@@ -36,11 +37,11 @@ QString DirPrefixPiece(const QString &D)
 
 } // namespace
 
-TLayerGroupMgmt::TLayerGroupMgmt(const QString &LayerGroupsPath, const TRect &DefaultLayerSize,
-                                 const QString &BackgroundImageFileNamePath)
-    : FBackgroundImageFileNamePath(BackgroundImageFileNamePath),
-      FLayerGroupsPath(LayerGroupsPath),
-      FDefLayerSize(DefaultLayerSize)
+TLayerGroupMgmt::TLayerGroupMgmt(
+    const QString &LayerGroupsPath, const TRect &DefaultLayerSize, const QString &BackgroundImageFileNamePath)
+    : FBackgroundImageFileNamePath(BackgroundImageFileNamePath)
+    , FLayerGroupsPath(LayerGroupsPath)
+    , FDefLayerSize(DefaultLayerSize)
 {
     TGSLayer::ResetLayerCounter();
     SetLoadErrorList(&FLoadErrorList);
@@ -74,8 +75,8 @@ int TLayerGroupMgmt::ReadOutLayerGroups()
         try {
             ReadLayerGroupList(ConfigPath, DirectEditGroup);
         } catch (const EKivoError &) {
-            AddToLoadErrorList(QStringLiteral("Datei ") + QuotedStr(ConfigPath) +
-                               QStringLiteral(" konnte nicht geöffnet werden!"));
+            AddToLoadErrorList(
+                QStringLiteral("Datei ") + QuotedStr(ConfigPath) + QStringLiteral(" konnte nicht geöffnet werden!"));
         }
     }
     LinkAndSortLayerGroups(DirectEditGroup);
@@ -110,10 +111,11 @@ void TLayerGroupMgmt::AddLayerGroup(const QDomElement &Entry, const QString &Fol
     auto Group = std::make_unique<TLayerGroup>(Folder, FDefLayerSize, !FLayerGroups.empty());
     Group->SetDrawOrderNumber(-1);
     if (Entry.hasAttribute(QStringLiteral("draworder"))) {
-        const std::optional<int> Order = ParseDecimalInt(QStringView(Entry.attribute(QStringLiteral("draworder"))).trimmed());
+        const std::optional<int> Order
+            = ParseDecimalInt(QStringView(Entry.attribute(QStringLiteral("draworder"))).trimmed());
         if (!Order)
-            AddToLoadErrorList(QStringLiteral("Zeichenungs-Reihenfolge von ") + QuotedStr(Entry.text()) +
-                               QStringLiteral(" konnte nicht ermittelt werden"));
+            AddToLoadErrorList(QStringLiteral("Zeichenungs-Reihenfolge von ") + QuotedStr(Entry.text())
+                + QStringLiteral(" konnte nicht ermittelt werden"));
         Group->SetDrawOrderNumber(Order.value_or(-1));
     }
     Group->SetVisibleDef(FlagAttribute(Entry, QStringLiteral("visibledef"), true));
@@ -133,7 +135,7 @@ void TLayerGroupMgmt::LinkAndSortLayerGroups(const QString &DirectEditGroup)
         FLayerGroupsVisualSorted.push_back(Group);
     }
     std::stable_sort(FLayerGroupsVisualSorted.begin(), FLayerGroupsVisualSorted.end(),
-                     [](const TLayerGroup *A, const TLayerGroup *B) { return A->DrawOrderNumber() < B->DrawOrderNumber(); });
+        [](const TLayerGroup *A, const TLayerGroup *B) { return A->DrawOrderNumber() < B->DrawOrderNumber(); });
 }
 
 void TLayerGroupMgmt::OnMainlayerSelectionChange(TLayerGroup *LayerGroup)
@@ -171,7 +173,8 @@ void TLayerGroupMgmt::ActualizeActualCondition()
         if (!Selected)
             continue;
         Prefix += DirPrefixPiece(Selected->DirName());
-        FActualLayerCondition.AddConditionPart(Selected->FConditionPart.GetConditionString(), Group->Used4ConditionStr());
+        FActualLayerCondition.AddConditionPart(
+            Selected->FConditionPart.GetConditionString(), Group->Used4ConditionStr());
     }
 }
 

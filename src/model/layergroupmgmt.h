@@ -21,8 +21,8 @@ class TLayerGroupMgmt
 public:
     // Reads the groups, runs the selection cascade from the first group and
     // shows the load problems, if any, once in the "ErrorLog" dialog.
-    TLayerGroupMgmt(const QString &LayerGroupsPath, const TRect &DefaultLayerSize,
-                    const QString &BackgroundImageFileNamePath);
+    TLayerGroupMgmt(
+        const QString &LayerGroupsPath, const TRect &DefaultLayerSize, const QString &BackgroundImageFileNamePath);
     ~TLayerGroupMgmt();
 
     TLayerGroupMgmt(const TLayerGroupMgmt &) = delete;

@@ -10,7 +10,7 @@ class TBitmap32;
 struct TLayerImg
 {
     int NrIndex = 0; // 0-based position in the layer's PNG-layer list
-    int Nr = 1;      // NrIndex + 1
+    int Nr = 1; // NrIndex + 1
     QString Caption;
     int DrawOrderNumber = 0; // the owning group's draw order, copied when the group loads
     QString PNGImageFileNamePath;

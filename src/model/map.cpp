@@ -17,14 +17,14 @@ QSize PictureSizeFromHeader(const QString &FileNamePath)
 }
 
 TMap::TMap(const QString &MapFolderPath)
-    : FMapFolderPath(MapFolderPath),
-      FMapName(LastPathComponent(MapFolderPath)),
-      FBackgroundImageFileNamePath(MapFolderPath + QStringLiteral("/background.jpg")),
-      FRTFNoticeFileNamePath(MapFolderPath + QStringLiteral("/notice.rtf")),
-      FPicturePath(MapFolderPath + QStringLiteral("/pictures"))
+    : FMapFolderPath(MapFolderPath)
+    , FMapName(LastPathComponent(MapFolderPath))
+    , FBackgroundImageFileNamePath(MapFolderPath + QStringLiteral("/background.jpg"))
+    , FRTFNoticeFileNamePath(MapFolderPath + QStringLiteral("/notice.rtf"))
+    , FPicturePath(MapFolderPath + QStringLiteral("/pictures"))
 {
     if (QFileInfo::exists(FBackgroundImageFileNamePath)) {
         const QSize Size = PictureSizeFromHeader(FBackgroundImageFileNamePath);
-        FBGRect = TRect{0, 0, Size.width(), Size.height()};
+        FBGRect = TRect { 0, 0, Size.width(), Size.height() };
     }
 }

@@ -11,8 +11,7 @@
 namespace {
 
 // The groups whose layers lie on the background, lowest first.
-std::vector<const TLayerGroupBase *> GroupsInStackOrder(const TLayerGroupMgmt &Mgmt,
-                                                        const TLayerGroupBase &GlobalGroup)
+std::vector<const TLayerGroupBase *> GroupsInStackOrder(const TLayerGroupMgmt &Mgmt, const TLayerGroupBase &GlobalGroup)
 {
     std::vector<const TLayerGroupBase *> Groups;
     for (int I = 0; I < Mgmt.LayerGroupVisualSortedCount(); ++I)
@@ -35,7 +34,8 @@ class TComposer
 {
 public:
     TComposer(TBitmap32 &Map, const TComposeOptions &Options)
-        : FMap(Map), FOptions(Options)
+        : FMap(Map)
+        , FOptions(Options)
     {
         if (Options.WithDescriptions)
             FDescriptions = TransparentLayer(Map);
@@ -67,8 +67,8 @@ private:
 
 // The selected main layers of the groups whose base layer is drawn, in
 // stack order; null for a group without selection or hidden.
-std::vector<const TGSMainlayer *> DrawnMainlayers(const std::vector<const TLayerGroupBase *> &Groups,
-                                                  const TComposeOptions &Options)
+std::vector<const TGSMainlayer *> DrawnMainlayers(
+    const std::vector<const TLayerGroupBase *> &Groups, const TComposeOptions &Options)
 {
     std::vector<const TGSMainlayer *> Mainlayers;
     for (const TLayerGroupBase *Group : Groups)
@@ -77,13 +77,12 @@ std::vector<const TGSMainlayer *> DrawnMainlayers(const std::vector<const TLayer
 }
 
 // One job for each group whose base layer is drawn, onto its own layer.
-std::vector<TGroupDecodeJob> DecodeJobs(const std::vector<const TGSMainlayer *> &Drawn,
-                                        std::vector<TBitmap32> &Layers)
+std::vector<TGroupDecodeJob> DecodeJobs(const std::vector<const TGSMainlayer *> &Drawn, std::vector<TBitmap32> &Layers)
 {
     std::vector<TGroupDecodeJob> Jobs;
     for (size_t I = 0; I < Drawn.size(); ++I)
         if (Drawn[I])
-            Jobs.push_back({Drawn[I], &Layers[I]});
+            Jobs.push_back({ Drawn[I], &Layers[I] });
     return Jobs;
 }
 
@@ -98,8 +97,8 @@ void DrawMarkersAndGraphics(TBitmap32 &Layer, const TGSMainlayer &Mainlayer, boo
     Mainlayer.DrawToLayer_QuickSpots(Layer);
 }
 
-void ComposeMap(TBitmap32 &Map, const TLayerGroupMgmt &Mgmt, const TLayerGroupBase &GlobalGroup,
-                const TComposeOptions &Options)
+void ComposeMap(
+    TBitmap32 &Map, const TLayerGroupMgmt &Mgmt, const TLayerGroupBase &GlobalGroup, const TComposeOptions &Options)
 {
     const std::vector<const TLayerGroupBase *> Groups = GroupsInStackOrder(Mgmt, GlobalGroup);
     const std::vector<const TGSMainlayer *> Drawn = DrawnMainlayers(Groups, Options);

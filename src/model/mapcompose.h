@@ -18,7 +18,7 @@ void DrawMarkersAndGraphics(TBitmap32 &Layer, const TGSMainlayer &Mainlayer, boo
 // How the composed map is drawn: the map view's settings that change it.
 struct TComposeOptions
 {
-    bool WithBoxes = true;         // "Draw Without Boxes" not set
+    bool WithBoxes = true; // "Draw Without Boxes" not set
     bool WithDescriptions = false; // "Show Describe-Layer" ticked
     // Groups whose base layer is hidden (the frame's visibility button);
     // their descriptions stay, as they lie on the describe layer.
@@ -37,5 +37,5 @@ struct TComposeOptions
 // overlays of "select all draw" groups are not part of it: every redraw of
 // the view hides them, and only the blend-layer control shows one again.
 // Throws EKivoError when a PNG layer cannot be read.
-void ComposeMap(TBitmap32 &Map, const TLayerGroupMgmt &Mgmt, const TLayerGroupBase &GlobalGroup,
-                const TComposeOptions &Options);
+void ComposeMap(
+    TBitmap32 &Map, const TLayerGroupMgmt &Mgmt, const TLayerGroupBase &GlobalGroup, const TComposeOptions &Options);

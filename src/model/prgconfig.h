@@ -15,8 +15,8 @@ struct TPrgConfig
     int timewarning = 0;
     // Fixed colours of the form colouring; black until the settings were read
     // without a problem.
-    QColor Color_Panel{Qt::black};
-    QColor Color_Label{Qt::black};
+    QColor Color_Panel { Qt::black };
+    QColor Color_Label { Qt::black };
     // Zoom-gauge position of the map view's "Zoom-Pos" button. The view may
     // change it in memory; it is never written back.
     int presszoom = 0;

@@ -36,7 +36,8 @@ bool GetXYCoordinates(const QString &Text, int &X, int &Y)
     return true;
 }
 
-TXYSpot::TXYSpot(const QString &SpotNameDirOrFile) : FFileOrDirNamePath(SpotNameDirOrFile)
+TXYSpot::TXYSpot(const QString &SpotNameDirOrFile)
+    : FFileOrDirNamePath(SpotNameDirOrFile)
 {
     const QString Name = NameWithoutExtension(SpotNameDirOrFile);
     const qsizetype At = Name.indexOf(QLatin1Char('@'));
@@ -50,7 +51,8 @@ QString TXYSpot::GetXYInfo() const
     return QString::number(FCoordX) + QLatin1Char('/') + QString::number(FCoordY);
 }
 
-TPictureGroup::TPictureGroup(const QString &PictureDir) : TXYSpot(PictureDir)
+TPictureGroup::TPictureGroup(const QString &PictureDir)
+    : TXYSpot(PictureDir)
 {
     ScanForJpgFiles();
 }
@@ -60,7 +62,8 @@ void TPictureGroup::ScanForJpgFiles()
     ListFiles(FileOrDirNamePath(), QStringLiteral("*.jpg"), FPicList, lfmFullPath);
 }
 
-TQuickSpotPicture::TQuickSpotPicture(const QString &JPEGFileNamePath, bool HasNoPicture) : TXYSpot(JPEGFileNamePath)
+TQuickSpotPicture::TQuickSpotPicture(const QString &JPEGFileNamePath, bool HasNoPicture)
+    : TXYSpot(JPEGFileNamePath)
 {
     FNoPicture = HasNoPicture;
 }

@@ -9,7 +9,13 @@
 // named "graphic@x-y". Coordinates are map pixels; -1 marks a missing one.
 
 // What kind of spot the position chooser and the frame commands place.
-enum class TXYSpotType { xyspt_PictureGroup, xyspt_QuickSpotPicture, xyspt_EmbeddedGraphics, xyspt_Other, xyspt_Crosshair };
+enum class TXYSpotType {
+    xyspt_PictureGroup,
+    xyspt_QuickSpotPicture,
+    xyspt_EmbeddedGraphics,
+    xyspt_Other,
+    xyspt_Crosshair
+};
 
 // Parses coordinate text "x-y" (decimal, split at the first "-", each part
 // with an optional sign, so "5--10" is (5, -10)). Without any "-" it returns

@@ -140,8 +140,8 @@ private:
     void TypedLetter();
 
     void ShowPicturesModal(const QStringList &Files, int Index);
-    void ShowPicturesNonBlocking(const QStringList &Files, int Index, QSize Max, const QString &Caption,
-                                 const QString &Title);
+    void ShowPicturesNonBlocking(
+        const QStringList &Files, int Index, QSize Max, const QString &Caption, const QString &Title);
     void AddMaps(const QStringList &MapFolders);
 
     void FreeLoadedMap();

@@ -33,7 +33,6 @@ bool OnlyWindowShown(const QWidget *MainWindow)
 
 } // namespace
 
-
 // The application's key hook: every key press of the program passes here
 // before the control it is meant for, and once only, when it reaches the
 // focused control (or the window when nothing has the focus).
@@ -56,11 +55,20 @@ bool TForm_Main::HandleArrowKey(int Key, const QWidget *Focused)
     int Vert = 0;
     int Horz = 0;
     switch (Key) {
-    case Qt::Key_Left: Horz = -10; break;
-    case Qt::Key_Right: Horz = 10; break;
-    case Qt::Key_Up: Vert = -10; break;
-    case Qt::Key_Down: Vert = 10; break;
-    default: return false;
+    case Qt::Key_Left:
+        Horz = -10;
+        break;
+    case Qt::Key_Right:
+        Horz = 10;
+        break;
+    case Qt::Key_Up:
+        Vert = -10;
+        break;
+    case Qt::Key_Down:
+        Vert = 10;
+        break;
+    default:
+        return false;
     }
     if (!OnlyWindowShown(this) || qobject_cast<const QComboBox *>(Focused))
         return false;

@@ -22,7 +22,8 @@ QWidget *TForm_Main::CreateLayerPanel()
     Layout->setSpacing(0);
     Panel_FrameCheckInfo = new QLabel(Panel_Layers);
     Panel_FrameCheckInfo->setObjectName(QStringLiteral("Panel_FrameCheckInfo"));
-    Panel_FrameCheckInfo->setStyleSheet(QStringLiteral("QLabel { background: #3050c0; color: white; padding: 1px 4px; }"));
+    Panel_FrameCheckInfo->setStyleSheet(
+        QStringLiteral("QLabel { background: #3050c0; color: white; padding: 1px 4px; }"));
     Panel_FrameCheckInfo->hide();
     Layout->addWidget(Panel_FrameCheckInfo);
     QHBoxLayout *Row = new QHBoxLayout;

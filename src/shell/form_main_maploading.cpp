@@ -60,7 +60,7 @@ void TForm_Main::AddMaps(const QStringList &MapFolders)
     }
     if (!Skipped.isEmpty())
         Dialogs().ShowError(QStringLiteral("These maps are left out, their background cannot be read:\n")
-                            + Skipped.join(QLatin1Char('\n')));
+            + Skipped.join(QLatin1Char('\n')));
 }
 
 bool TForm_Main::LoadSelectedMap()
@@ -123,7 +123,7 @@ bool TForm_Main::CreateLayerPanelFor(const TMap &Map)
     const QString LayersFolder = Map.MapFolderPath() + QStringLiteral("/layers");
     if (!QFileInfo(LayersFolder).isDir()) {
         Dialogs().ShowMessage(QStringLiteral("Verzeichnis ") + QuotedName(QDir::toNativeSeparators(LayersFolder))
-                              + QStringLiteral(" existiert nicht!"));
+            + QStringLiteral(" existiert nicht!"));
         return false;
     }
     FLayerGroupMgmt = std::make_unique<TLayerGroupMgmt>(LayersFolder, Map.BGRect(), Map.BackgroundImageFileNamePath());

@@ -16,7 +16,7 @@ void TForm_Main::SaveMapNotes()
     QSaveFile File(FMapNotesFileNamePath);
     if (!File.open(QIODevice::WriteOnly) || File.write(Text.toUtf8()) < 0 || !File.commit())
         Dialogs().ShowError(QStringLiteral("The notes cannot be written to '") + FMapNotesFileNamePath
-                            + QStringLiteral("': ") + File.errorString());
+            + QStringLiteral("': ") + File.errorString());
 }
 
 void TForm_Main::closeEvent(QCloseEvent *Event)

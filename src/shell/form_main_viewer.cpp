@@ -10,8 +10,8 @@ void TForm_Main::ShowPicturesModal(const QStringList &Files, int Index)
 
 // Max, when not empty, bounds the viewer's picture; Caption and Title, when
 // not empty, name the picture in the window's caption and its title line.
-void TForm_Main::ShowPicturesNonBlocking(const QStringList &Files, int Index, QSize Max, const QString &Caption,
-                                         const QString &Title)
+void TForm_Main::ShowPicturesNonBlocking(
+    const QStringList &Files, int Index, QSize Max, const QString &Caption, const QString &Title)
 {
     const bool Bounded = !Max.isEmpty();
     TForm_Photoshot *Viewer

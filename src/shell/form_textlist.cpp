@@ -22,12 +22,12 @@ int AverageLetterWidth(const QFont &Font)
 
 } // namespace
 
-TForm_TextList::TForm_TextList(const QString &Caption, const QStringList &List, const QString &FontName,
-                               bool Editable, bool WordWrap, int Width, QWidget *Parent)
-    : QDialog(Parent),
-      Memo_TextList(new QPlainTextEdit(this)),
-      Button_Ok(new QPushButton(QStringLiteral("Ok"), this)),
-      Button_Abort(new QPushButton(QStringLiteral("Abort"), this))
+TForm_TextList::TForm_TextList(const QString &Caption, const QStringList &List, const QString &FontName, bool Editable,
+    bool WordWrap, int Width, QWidget *Parent)
+    : QDialog(Parent)
+    , Memo_TextList(new QPlainTextEdit(this))
+    , Button_Ok(new QPushButton(QStringLiteral("Ok"), this))
+    , Button_Abort(new QPushButton(QStringLiteral("Abort"), this))
 {
     setWindowTitle(Caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -71,8 +71,8 @@ QStringList TForm_TextList::Lines() const
 void TForm_TextList::PlaceControls(QSize Client)
 {
     const int StripTop = Client.height() - ButtonStripHeight;
-    Memo_TextList->setGeometry(MemoMargin, MemoMargin, Client.width() - 2 * MemoMargin,
-                               StripTop - MemoMargin - MemoBottomMargin);
+    Memo_TextList->setGeometry(
+        MemoMargin, MemoMargin, Client.width() - 2 * MemoMargin, StripTop - MemoMargin - MemoBottomMargin);
     const int ButtonTop = StripTop + (ButtonStripHeight - Button_Ok->sizeHint().height()) / 2;
     Button_Abort->move(ButtonEdgeDistance, ButtonTop);
     Button_Abort->resize(Button_Abort->sizeHint());
@@ -80,8 +80,8 @@ void TForm_TextList::PlaceControls(QSize Client)
     Button_Ok->move(Client.width() - ButtonEdgeDistance - Button_Ok->width(), ButtonTop);
 }
 
-bool ShowTextListDialog(const QString &Caption, QStringList &List, const QString &FontName, bool Editable,
-                        bool WordWrap, int Width)
+bool ShowTextListDialog(
+    const QString &Caption, QStringList &List, const QString &FontName, bool Editable, bool WordWrap, int Width)
 {
     TForm_TextList Form(Caption, List, FontName, Editable, WordWrap, Width, QApplication::activeWindow());
     if (Form.exec() != QDialog::Accepted)

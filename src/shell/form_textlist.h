@@ -15,7 +15,7 @@ class TForm_TextList : public QDialog
 public:
     // Width is in quarters of the average character width of the window's font.
     TForm_TextList(const QString &Caption, const QStringList &List, const QString &FontName, bool Editable,
-                   bool WordWrap, int Width, QWidget *Parent = nullptr);
+        bool WordWrap, int Width, QWidget *Parent = nullptr);
 
     QStringList Lines() const;
 
@@ -30,5 +30,5 @@ private:
 // Shows List in a TForm_TextList centred on the active window. True when
 // closed with "Ok"; then, if Editable, List is replaced by the edited lines.
 // List is unchanged in every other case.
-bool ShowTextListDialog(const QString &Caption, QStringList &List, const QString &FontName, bool Editable,
-                        bool WordWrap, int Width);
+bool ShowTextListDialog(
+    const QString &Caption, QStringList &List, const QString &FontName, bool Editable, bool WordWrap, int Width);

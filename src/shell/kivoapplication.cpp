@@ -6,7 +6,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 
-TKivoApplication::TKivoApplication(int &Argc, char **Argv) : QApplication(Argc, Argv)
+TKivoApplication::TKivoApplication(int &Argc, char **Argv)
+    : QApplication(Argc, Argv)
 {
     setApplicationName(QStringLiteral("KIVO"));
 }

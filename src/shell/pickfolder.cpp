@@ -30,8 +30,8 @@ void ConfigurePicker(QFileDialog &Picker, bool EditBox, bool ShowFiles, bool New
 
 } // namespace
 
-bool PickFolder(const QString &Caption, const QString &Root, QString &Directory, bool EditBox, bool ShowFiles,
-                bool NewFolderButton)
+bool PickFolder(
+    const QString &Caption, const QString &Root, QString &Directory, bool EditBox, bool ShowFiles, bool NewFolderButton)
 {
     if (!QFileInfo(Directory).isDir())
         Directory.clear();

@@ -8,4 +8,4 @@
 // listing of files and the creation of new folders. Modal: the other windows
 // are disabled while it is open. True with the chosen folder in Directory.
 bool PickFolder(const QString &Caption, const QString &Root, QString &Directory, bool EditBox, bool ShowFiles,
-                bool NewFolderButton);
+    bool NewFolderButton);

@@ -20,21 +20,23 @@ TDlgLook LookOf(TMsgDlgType Type)
 {
     switch (Type) {
     case TMsgDlgType::mtWarning:
-        return {QMessageBox::Warning, "Warning"};
+        return { QMessageBox::Warning, "Warning" };
     case TMsgDlgType::mtConfirmation:
-        return {QMessageBox::Question, "Confirm"};
+        return { QMessageBox::Question, "Confirm" };
     case TMsgDlgType::mtError:
-        return {QMessageBox::Critical, "Error"};
+        return { QMessageBox::Critical, "Error" };
     case TMsgDlgType::mtInformation:
         break;
     }
-    return {QMessageBox::Information, "Information"};
+    return { QMessageBox::Information, "Information" };
 }
 
 const std::pair<TMsgDlgBtn, QMessageBox::StandardButton> ButtonMap[] = {
-    {TMsgDlgBtn::mbYes, QMessageBox::Yes},       {TMsgDlgBtn::mbNo, QMessageBox::No},
-    {TMsgDlgBtn::mbOK, QMessageBox::Ok},         {TMsgDlgBtn::mbCancel, QMessageBox::Cancel},
-    {TMsgDlgBtn::mbAbort, QMessageBox::Abort},
+    { TMsgDlgBtn::mbYes, QMessageBox::Yes },
+    { TMsgDlgBtn::mbNo, QMessageBox::No },
+    { TMsgDlgBtn::mbOK, QMessageBox::Ok },
+    { TMsgDlgBtn::mbCancel, QMessageBox::Cancel },
+    { TMsgDlgBtn::mbAbort, QMessageBox::Abort },
 };
 
 void ShowBox(QMessageBox::Icon Icon, const QString &Title, const QString &Text)
@@ -53,8 +55,8 @@ void TWidgetDialogs::ShowMessage(const QString &Text)
 TMsgDlgBtn TWidgetDialogs::MessageDlg(const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons)
 {
     const TDlgLook Look = LookOf(Type);
-    QMessageBox Box(Look.Icon, QString::fromLatin1(Look.Title), Text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox Box(
+        Look.Icon, QString::fromLatin1(Look.Title), Text, QMessageBox::NoButton, QApplication::activeWindow());
     for (const auto &[Btn, Standard] : ButtonMap)
         if (Buttons.testFlag(Btn))
             Box.addButton(Standard);
@@ -74,8 +76,8 @@ void TWidgetDialogs::ShowError(const QString &Text)
 bool TWidgetDialogs::InputQuery(const QString &Caption, const QString &Prompt, QString &Value)
 {
     bool Ok = false;
-    const QString Typed =
-        QInputDialog::getText(QApplication::activeWindow(), Caption, Prompt, QLineEdit::Normal, Value, &Ok);
+    const QString Typed
+        = QInputDialog::getText(QApplication::activeWindow(), Caption, Prompt, QLineEdit::Normal, Value, &Ok);
     if (Ok)
         Value = Typed;
     return Ok;
@@ -86,21 +88,21 @@ QString TWidgetDialogs::OpenFileName(const QString &Caption, const QString &Fold
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), Caption, Folder, Filter);
 }
 
-QString TWidgetDialogs::SaveFileName(const QString &Caption, const QString &Folder, const QString &ProposedName,
-                                     const QString &Filter)
+QString TWidgetDialogs::SaveFileName(
+    const QString &Caption, const QString &Folder, const QString &ProposedName, const QString &Filter)
 {
     const QString Start = ProposedName.isEmpty() ? Folder : Folder + QLatin1Char('/') + ProposedName;
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), Caption, Start, Filter);
 }
 
-bool TWidgetDialogs::PickFolder(const QString &Caption, const QString &Root, QString &Directory, bool EditBox,
-                                bool ShowFiles, bool NewFolderButton)
+bool TWidgetDialogs::PickFolder(
+    const QString &Caption, const QString &Root, QString &Directory, bool EditBox, bool ShowFiles, bool NewFolderButton)
 {
     return ::PickFolder(Caption, Root, Directory, EditBox, ShowFiles, NewFolderButton);
 }
 
-bool TWidgetDialogs::ShowTextList(const QString &Caption, QStringList &List, const QString &FontName, bool Editable,
-                                  bool WordWrap, int Width)
+bool TWidgetDialogs::ShowTextList(
+    const QString &Caption, QStringList &List, const QString &FontName, bool Editable, bool WordWrap, int Width)
 {
     return ShowTextListDialog(Caption, List, FontName, Editable, WordWrap, Width);
 }

@@ -13,10 +13,10 @@ public:
     void ShowError(const QString &Text) override;
     bool InputQuery(const QString &Caption, const QString &Prompt, QString &Value) override;
     QString OpenFileName(const QString &Caption, const QString &Folder, const QString &Filter) override;
-    QString SaveFileName(const QString &Caption, const QString &Folder, const QString &ProposedName,
-                         const QString &Filter) override;
+    QString SaveFileName(
+        const QString &Caption, const QString &Folder, const QString &ProposedName, const QString &Filter) override;
     bool PickFolder(const QString &Caption, const QString &Root, QString &Directory, bool EditBox, bool ShowFiles,
-                    bool NewFolderButton) override;
-    bool ShowTextList(const QString &Caption, QStringList &List, const QString &FontName, bool Editable,
-                      bool WordWrap, int Width) override;
+        bool NewFolderButton) override;
+    bool ShowTextList(const QString &Caption, QStringList &List, const QString &FontName, bool Editable, bool WordWrap,
+        int Width) override;
 };

@@ -20,7 +20,11 @@ namespace {
 class TRepaintSuspension
 {
 public:
-    explicit TRepaintSuspension(TImage32 &Image) : FImage(Image) { FImage.setUpdatesEnabled(false); }
+    explicit TRepaintSuspension(TImage32 &Image)
+        : FImage(Image)
+    {
+        FImage.setUpdatesEnabled(false);
+    }
     ~TRepaintSuspension()
     {
         FImage.setUpdatesEnabled(true);
@@ -66,7 +70,7 @@ std::vector<TGroupDecodeJob> RedrawJobs(const std::vector<TLayerGroupBase *> &Gr
     std::vector<TGroupDecodeJob> Jobs;
     for (TLayerGroupBase *Group : Groups)
         if (NeedsRedraw(*Group))
-            Jobs.push_back({Group->SelectedMainlayer(), &Visual(*Group).LayerBase->Bitmap()});
+            Jobs.push_back({ Group->SelectedMainlayer(), &Visual(*Group).LayerBase->Bitmap() });
     return Jobs;
 }
 

@@ -98,9 +98,8 @@ void TFrame_MainImage32::CreateImageSlide()
     FImageSlidePanel = Named(new TGSImageSlidePanel(TabSheet_SpotPics), "ImageSlidePanel");
     Layout->addWidget(FImageSlidePanel);
     FImageSlidePanel->DoOnShowPicturesInImageSlide = [this] { PageControl_Right->setCurrentWidget(TabSheet_SpotPics); };
-    FImageSlidePanel->DoOpenPictureViewer = [this](const QStringList &Files, int Index) {
-        ShowStripPictures(Files, Index);
-    };
+    FImageSlidePanel->DoOpenPictureViewer
+        = [this](const QStringList &Files, int Index) { ShowStripPictures(Files, Index); };
     FDoFillPictureStrip = [Panel = FImageSlidePanel](TPictureGroup &Group) { Panel->WatchPictureGroup(Group); };
 }
 

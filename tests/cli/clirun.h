@@ -10,8 +10,8 @@ struct TCliRun
 {
     int ExitCode = -1;
     QByteArray Output; // standard output as it came
-    QString Errors;    // standard error
-    QJsonObject Json;  // standard output parsed, when it is a JSON object
+    QString Errors; // standard error
+    QJsonObject Json; // standard output parsed, when it is a JSON object
     QString JsonProblem; // why standard output is not one JSON object and a line end
 };
 

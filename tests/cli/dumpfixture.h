@@ -27,7 +27,7 @@ public:
     // A main-layer folder whose config.xml holds Caption, one condition per
     // entry of Conditions and the PNG-layer list PngLayers (no PNG written).
     void AddMainlayer(const QString &Group, const QString &Dir, const QString &Caption,
-                      const QStringList &Conditions = {}, const QStringList &PngLayers = {}) const;
+        const QStringList &Conditions = {}, const QStringList &PngLayers = {}) const;
     // The sandbox path of Relative inside the map folder, for the sandbox's writers.
     QString InMap(const QString &Relative) const;
 

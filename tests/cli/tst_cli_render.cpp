@@ -45,27 +45,27 @@ constexpr QRgb Black = 0xFF000000;
 void BuildRenderMap(const TDumpFixture &Map, const TSandbox &Sandbox)
 {
     Map.WriteLayerGroupList(
-        {QStringLiteral("<g draworder=\"2\">Top</g>"), QStringLiteral("<g draworder=\"1\">Base</g>")});
+        { QStringLiteral("<g draworder=\"2\">Top</g>"), QStringLiteral("<g draworder=\"1\">Base</g>") });
     Map.AddGroup("layers/Top", "Top");
     Map.AddGroup("layers/Base", "Base");
-    Map.AddMainlayer("layers/Base", "Plain", "Plain", {"none"}, {"wash"});
+    Map.AddMainlayer("layers/Base", "Plain", "Plain", { "none" }, { "wash" });
     Sandbox.WritePng(Map.InMap("layers/Base/Plain/wash.png"), 200, 300, QColor::fromRgba(Wash));
     Sandbox.MakeDir(Map.InMap("layers/Base/Plain/pictures/100-100@Hut"));
     Sandbox.WriteFile(Map.InMap("layers/Base/Plain/quickspot/10-60@Gate"));
     Sandbox.WriteFile(Map.InMap("layers/Base/Plain/embgraph/pin@150-200"));
     Sandbox.WritePng(QStringLiteral("kivo/embgraph/pin.png"), 4, 4, QColor::fromRgba(Green));
-    Map.AddMainlayer("layers/Top", "Spots", "Spots", {}, {"square"});
+    Map.AddMainlayer("layers/Top", "Spots", "Spots", {}, { "square" });
     Sandbox.WritePng(Map.InMap("layers/Top/Spots/square.png"), 50, 50, QColor::fromRgba(Blue));
-    Map.AddMainlayer("MainLayerGroup", "Frame", "Frame", {}, {"corner"});
+    Map.AddMainlayer("MainLayerGroup", "Frame", "Frame", {}, { "corner" });
     Sandbox.WritePng(Map.InMap("MainLayerGroup/Frame/corner.png"), 10, 10, QColor::fromRgba(White));
 }
 
 QStringList RenderArguments(const TDumpFixture &Map, const QString &Output, const QStringList &Extra = {})
 {
-    return QStringList{QStringLiteral("render"), Map.MapPath(), QStringLiteral("--program-folder"), Map.ProgramPath(),
-                       QStringLiteral("--select"), QStringLiteral("Top=Spots"), QStringLiteral("--select"),
-                       QStringLiteral("Base=Plain"), QStringLiteral("-o"), Output} +
-           Extra;
+    return QStringList { QStringLiteral("render"), Map.MapPath(), QStringLiteral("--program-folder"), Map.ProgramPath(),
+        QStringLiteral("--select"), QStringLiteral("Top=Spots"), QStringLiteral("--select"),
+        QStringLiteral("Base=Plain"), QStringLiteral("-o"), Output }
+    + Extra;
 }
 
 // Runs render and fails the test unless it ends with 0 and prints nothing.
@@ -107,16 +107,17 @@ void TestCliRender::ComposedPixels_data()
     QTest::newRow("PNG layer blended over the background") << None << QPoint(150, 250) << "wash";
     QTest::newRow("embedded graphic over the PNG layers") << None << QPoint(148, 198) << "green";
     QTest::newRow("picture-group marker") << None << QPoint(100, 100) << "yellow";
-    QTest::newRow("--no-boxes leaves the marker out") << QStringList{"--no-boxes"} << QPoint(100, 100) << "wash";
+    QTest::newRow("--no-boxes leaves the marker out") << QStringList { "--no-boxes" } << QPoint(100, 100) << "wash";
     QTest::newRow("drawing order, not chain order") << None << QPoint(30, 30) << "blue";
-    QTest::newRow("--hide removes a group") << QStringList{"--hide", "Top"} << QPoint(30, 30) << "wash";
+    QTest::newRow("--hide removes a group") << QStringList { "--hide", "Top" } << QPoint(30, 30) << "wash";
     QTest::newRow("global group over the groups") << None << QPoint(5, 5) << "white";
-    QTest::newRow("--hide removes the global group") << QStringList{"--hide", "MainLayerGroup"} << QPoint(5, 5)
-                                                     << "blue";
+    QTest::newRow("--hide removes the global group")
+        << QStringList { "--hide", "MainLayerGroup" } << QPoint(5, 5) << "blue";
     QTest::newRow("no labels by default") << None << QPoint(13, 18) << "blue";
-    QTest::newRow("--describe puts labels over every group") << QStringList{"--describe"} << QPoint(13, 18) << "black";
-    QTest::newRow("labels stay on a hidden group") << QStringList{"--describe", "--hide", "Base"} << QPoint(13, 18)
-                                                   << "black";
+    QTest::newRow("--describe puts labels over every group")
+        << QStringList { "--describe" } << QPoint(13, 18) << "black";
+    QTest::newRow("labels stay on a hidden group")
+        << QStringList { "--describe", "--hide", "Base" } << QPoint(13, 18) << "black";
 }
 
 void TestCliRender::ComposedPixels()
@@ -132,9 +133,8 @@ void TestCliRender::ComposedPixels()
 
     const QRgb Background = QImage(Sandbox.Path(Map.InMap("background.jpg"))).pixel(At);
     const QRgb Washed = Over(OnLayer(Wash), Background);
-    const QHash<QString, QRgb> Expected{{"background", Background}, {"wash", Washed}, {"yellow", Yellow},
-                                        {"green", Green},           {"blue", Blue},   {"white", White},
-                                        {"black", Black}};
+    const QHash<QString, QRgb> Expected { { "background", Background }, { "wash", Washed }, { "yellow", Yellow },
+        { "green", Green }, { "blue", Blue }, { "white", White }, { "black", Black } };
     const QImage Image(Output);
     QCOMPARE(Image.size(), QSize(400, 300));
     QCOMPARE(Hex(Image.pixel(At)), Hex(Expected.value(Shows)));
@@ -169,30 +169,34 @@ void TestCliRender::OutputFormats()
 
 void TestCliRender::Refusals_data()
 {
-    QTest::addColumn<QStringList>("Extra");  // after the map folder and the program folder
+    QTest::addColumn<QStringList>("Extra"); // after the map folder and the program folder
     QTest::addColumn<QString>("Corrupted"); // a file of the map overwritten with text, if any
-    QTest::addColumn<QString>("Removed");   // a file of the map removed, if any
+    QTest::addColumn<QString>("Removed"); // a file of the map removed, if any
     QTest::addColumn<int>("ExitCode");
     QTest::addColumn<QString>("Message"); // the start of the first line; %MAP% is the map folder
 
     const QString Out = QStringLiteral("%MAP%/out.png");
-    QTest::newRow("bad extension") << QStringList{"-o", "%MAP%/out.bmp"} << "" << "" << 2
+    QTest::newRow("bad extension") << QStringList { "-o", "%MAP%/out.bmp" } << ""
+                                   << "" << 2
                                    << "kivo-cli: the output file '%MAP%/out.bmp' must end in .png, .jpg or .jpeg";
-    QTest::newRow("no extension") << QStringList{"-o", "%MAP%/out"} << "" << "" << 2
-                                  << "kivo-cli: the output file '%MAP%/out' must end in .png, .jpg or .jpeg";
-    QTest::newRow("no output file") << QStringList{} << "" << "" << 2
-                                    << "kivo-cli: no output file given (-o OUT.png or -o OUT.jpg)";
-    QTest::newRow("-o without value") << QStringList{"-o"} << "" << "" << 2 << "kivo-cli: option '-o' needs a value";
-    QTest::newRow("two output files") << QStringList{"-o", Out, "-o", "%MAP%/b.png"} << "" << "" << 2
-                                      << "kivo-cli: more than one output file: '%MAP%/b.png'";
-    QTest::newRow("unknown group to hide") << QStringList{"--hide", "Glaciers", "-o", Out} << "" << "" << 3
-                                           << "kivo-cli: no layer group 'Glaciers'";
-    QTest::newRow("unreadable PNG layer") << QStringList{"-o", Out} << "layers/Base/Plain/wash.png" << "" << 1
-                                          << "kivo-cli: Cannot read the PNG layer \"%MAP%/layers/Base/Plain/wash.png\"";
-    QTest::newRow("no background") << QStringList{"-o", Out} << "" << "background.jpg" << 1
+    QTest::newRow("no extension") << QStringList { "-o", "%MAP%/out" } << ""
+                                  << "" << 2 << "kivo-cli: the output file '%MAP%/out' must end in .png, .jpg or .jpeg";
+    QTest::newRow("no output file") << QStringList {} << ""
+                                    << "" << 2 << "kivo-cli: no output file given (-o OUT.png or -o OUT.jpg)";
+    QTest::newRow("-o without value") << QStringList { "-o" } << ""
+                                      << "" << 2 << "kivo-cli: option '-o' needs a value";
+    QTest::newRow("two output files") << QStringList { "-o", Out, "-o", "%MAP%/b.png" } << ""
+                                      << "" << 2 << "kivo-cli: more than one output file: '%MAP%/b.png'";
+    QTest::newRow("unknown group to hide") << QStringList { "--hide", "Glaciers", "-o", Out } << ""
+                                           << "" << 3 << "kivo-cli: no layer group 'Glaciers'";
+    QTest::newRow("unreadable PNG layer")
+        << QStringList { "-o", Out } << "layers/Base/Plain/wash.png"
+        << "" << 1 << "kivo-cli: Cannot read the PNG layer \"%MAP%/layers/Base/Plain/wash.png\"";
+    QTest::newRow("no background") << QStringList { "-o", Out } << ""
+                                   << "background.jpg" << 1
                                    << "kivo-cli: the map has no background '%MAP%/background.jpg'";
-    QTest::newRow("output folder missing") << QStringList{"-o", "%MAP%/nowhere/out.png"} << "" << "" << 4
-                                           << "kivo-cli: cannot write '%MAP%/nowhere/out.png'";
+    QTest::newRow("output folder missing") << QStringList { "-o", "%MAP%/nowhere/out.png" } << ""
+                                           << "" << 4 << "kivo-cli: cannot write '%MAP%/nowhere/out.png'";
 }
 
 void TestCliRender::Refusals()
@@ -209,19 +213,19 @@ void TestCliRender::Refusals()
         Sandbox.WriteFile(Map.InMap(Corrupted), "not a picture");
     if (!Removed.isEmpty())
         QVERIFY(QFile::remove(Sandbox.Path(Map.InMap(Removed))));
-    const QStringList Arguments{QStringLiteral("render"), Map.MapPath(), QStringLiteral("--program-folder"),
-                                Map.ProgramPath()};
+    const QStringList Arguments { QStringLiteral("render"), Map.MapPath(), QStringLiteral("--program-folder"),
+        Map.ProgramPath() };
     const TCliRun Run = RunCli(Arguments + Extra.replaceInStrings(QStringLiteral("%MAP%"), Map.MapPath()));
 
     QCOMPARE(Run.ExitCode, ExitCode);
     QCOMPARE(Run.Output, QByteArray());
     const QStringList Lines = Run.Errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(!Lines.isEmpty(), "nothing on standard error");
-    QVERIFY2(Lines.front().startsWith(Message.replace(QStringLiteral("%MAP%"), Map.MapPath())),
-             qPrintable(Lines.front()));
+    QVERIFY2(
+        Lines.front().startsWith(Message.replace(QStringLiteral("%MAP%"), Map.MapPath())), qPrintable(Lines.front()));
     QCOMPARE(Run.Errors.contains(QStringLiteral("kivo-cli render MAPFOLDER")), ExitCode == 2);
-    QCOMPARE(QDir(Map.MapPath()).entryList({QStringLiteral("out*"), QStringLiteral("b.png")}, QDir::Files),
-             QStringList());
+    QCOMPARE(
+        QDir(Map.MapPath()).entryList({ QStringLiteral("out*"), QStringLiteral("b.png") }, QDir::Files), QStringList());
 }
 
 void TestCliRender::DemoMaps()
@@ -233,7 +237,7 @@ void TestCliRender::DemoMaps()
     const QTemporaryDir Output;
     for (const QString &Folder : Maps) {
         const QString File = Output.filePath(QStringLiteral("map.jpg"));
-        RenderOk({QStringLiteral("render"), Folder, QStringLiteral("--describe"), QStringLiteral("-o"), File});
+        RenderOk({ QStringLiteral("render"), Folder, QStringLiteral("--describe"), QStringLiteral("-o"), File });
         QCOMPARE(QImage(File).size(), QImageReader(Folder + QStringLiteral("/background.jpg")).size());
     }
 }

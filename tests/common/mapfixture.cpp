@@ -1,6 +1,8 @@
 #include "mapfixture.h"
 
-TMapFixture::TMapFixture(const TSandbox &Sandbox, const QString &MapName) : FSandbox(Sandbox), FMapName(MapName)
+TMapFixture::TMapFixture(const TSandbox &Sandbox, const QString &MapName)
+    : FSandbox(Sandbox)
+    , FMapName(MapName)
 {
     FSandbox.MakeDir(FMapName + QStringLiteral("/layers"));
 }
@@ -17,9 +19,8 @@ QString TMapFixture::LayersPath() const
 
 void TMapFixture::WriteLayerGroupList(const QStringList &Entries, const QString &Extra) const
 {
-    const QString Xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<layers><linked_layergroups>") +
-                        Entries.join(QString()) + QStringLiteral("</linked_layergroups>") + Extra +
-                        QStringLiteral("</layers>\n");
+    const QString Xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<layers><linked_layergroups>")
+        + Entries.join(QString()) + QStringLiteral("</linked_layergroups>") + Extra + QStringLiteral("</layers>\n");
     FSandbox.WriteFile(FMapName + QStringLiteral("/layers/config.xml"), Xml.toUtf8());
 }
 
@@ -30,7 +31,7 @@ void TMapFixture::AddGroup(const QString &Group, const QString &Caption) const
 }
 
 QString TMapFixture::AddMainlayer(const QString &Group, const QString &Dir, const QString &Caption,
-                                  const QStringList &Conditions, const QStringList &PngLayers) const
+    const QStringList &Conditions, const QStringList &PngLayers) const
 {
     QString Xml = QStringLiteral("<gslayer><caption>%1</caption><conditions>").arg(Caption.toHtmlEscaped());
     for (const QString &Condition : Conditions)

@@ -24,7 +24,7 @@ public:
     // per entry of Conditions, and the PNG-layer list PngLayers (the PNG
     // files are not created).
     QString AddMainlayer(const QString &Group, const QString &Dir, const QString &Caption,
-                         const QStringList &Conditions = {}, const QStringList &PngLayers = {}) const;
+        const QStringList &Conditions = {}, const QStringList &PngLayers = {}) const;
 
 private:
     const TSandbox &FSandbox;

@@ -1,6 +1,8 @@
 #include "scripteddialogs.h"
 
-TScriptedDialogs::TScriptedDialogs() : FPrevious(SetDialogs(this)) {}
+TScriptedDialogs::TScriptedDialogs()
+    : FPrevious(SetDialogs(this))
+{ }
 
 TScriptedDialogs::~TScriptedDialogs()
 {
@@ -9,15 +11,15 @@ TScriptedDialogs::~TScriptedDialogs()
 
 void TScriptedDialogs::ShowMessage(const QString &Text)
 {
-    Shown.append({QStringLiteral("message"), {}, Text});
+    Shown.append({ QStringLiteral("message"), {}, Text });
 }
 
 TMsgDlgBtn TScriptedDialogs::MessageDlg(const QString &Text, TMsgDlgType, TMsgDlgButtons Buttons)
 {
-    Shown.append({QStringLiteral("dialog"), {}, Text});
+    Shown.append({ QStringLiteral("dialog"), {}, Text });
     if (!ButtonAnswers.isEmpty())
         return ButtonAnswers.dequeue();
-    for (TMsgDlgBtn Btn : {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbOK})
+    for (TMsgDlgBtn Btn : { TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbOK })
         if (Buttons.testFlag(Btn))
             return Btn;
     return TMsgDlgBtn::mbNone;
@@ -25,12 +27,12 @@ TMsgDlgBtn TScriptedDialogs::MessageDlg(const QString &Text, TMsgDlgType, TMsgDl
 
 void TScriptedDialogs::ShowError(const QString &Text)
 {
-    Shown.append({QStringLiteral("error"), {}, Text});
+    Shown.append({ QStringLiteral("error"), {}, Text });
 }
 
 bool TScriptedDialogs::InputQuery(const QString &Caption, const QString &Prompt, QString &Value)
 {
-    Shown.append({QStringLiteral("input"), Caption, Prompt});
+    Shown.append({ QStringLiteral("input"), Caption, Prompt });
     if (TextAnswers.isEmpty())
         return false;
     Value = TextAnswers.dequeue();
@@ -39,20 +41,20 @@ bool TScriptedDialogs::InputQuery(const QString &Caption, const QString &Prompt,
 
 QString TScriptedDialogs::OpenFileName(const QString &Caption, const QString &, const QString &)
 {
-    Shown.append({QStringLiteral("open"), Caption, {}});
+    Shown.append({ QStringLiteral("open"), Caption, {} });
     return TextAnswers.isEmpty() ? QString() : TextAnswers.dequeue();
 }
 
-QString TScriptedDialogs::SaveFileName(const QString &Caption, const QString &, const QString &ProposedName,
-                                       const QString &)
+QString TScriptedDialogs::SaveFileName(
+    const QString &Caption, const QString &, const QString &ProposedName, const QString &)
 {
-    Shown.append({QStringLiteral("save"), Caption, ProposedName});
+    Shown.append({ QStringLiteral("save"), Caption, ProposedName });
     return TextAnswers.isEmpty() ? QString() : TextAnswers.dequeue();
 }
 
 bool TScriptedDialogs::PickFolder(const QString &Caption, const QString &, QString &Directory, bool, bool, bool)
 {
-    Shown.append({QStringLiteral("folder"), Caption, Directory});
+    Shown.append({ QStringLiteral("folder"), Caption, Directory });
     if (TextAnswers.isEmpty())
         return false;
     Directory = TextAnswers.dequeue();
@@ -61,7 +63,7 @@ bool TScriptedDialogs::PickFolder(const QString &Caption, const QString &, QStri
 
 bool TScriptedDialogs::ShowTextList(const QString &Caption, QStringList &List, const QString &, bool, bool, int)
 {
-    Shown.append({QStringLiteral("textlist"), Caption, List.join(QLatin1Char('\n'))});
+    Shown.append({ QStringLiteral("textlist"), Caption, List.join(QLatin1Char('\n')) });
     return !TextListAnswers.isEmpty() && TextListAnswers.dequeue();
 }
 

@@ -50,10 +50,12 @@ void TestBitmap32::Blend_data()
     QTest::addColumn<QRgb>("Dest");
     QTest::addColumn<uint>("Alpha");
     QTest::addColumn<QRgb>("Result");
-    QTest::newRow("128 over transparent gives alpha 64") << qRgba(255, 255, 255, 128) << QRgb(0) << 128u << qRgba(128, 128, 128, 64);
+    QTest::newRow("128 over transparent gives alpha 64")
+        << qRgba(255, 255, 255, 128) << QRgb(0) << 128u << qRgba(128, 128, 128, 64);
     QTest::newRow("255 replaces") << qRgba(10, 20, 30, 255) << qRgba(200, 100, 50, 7) << 255u << qRgba(10, 20, 30, 255);
     QTest::newRow("0 keeps") << qRgba(10, 20, 30, 0) << qRgba(200, 100, 50, 7) << 0u << qRgba(200, 100, 50, 7);
-    QTest::newRow("half over opaque lowers alpha too") << qRgba(255, 0, 0, 128) << qRgba(0, 0, 255, 255) << 128u << qRgba(128, 0, 127, 191);
+    QTest::newRow("half over opaque lowers alpha too")
+        << qRgba(255, 0, 0, 128) << qRgba(0, 0, 255, 255) << 128u << qRgba(128, 0, 127, 191);
     QTest::newRow("rounds to nearest") << qRgba(1, 0, 0, 255) << qRgba(0, 0, 0, 0) << 127u << qRgba(0, 0, 0, 127);
     QTest::newRow("rounds up past half") << qRgba(3, 0, 0, 255) << qRgba(0, 0, 0, 0) << 128u << qRgba(2, 0, 0, 128);
 }
@@ -71,8 +73,8 @@ void TestBitmap32::Blend()
 
 void TestBitmap32::BlendRowSkipsTransparentAndUsesMaster()
 {
-    QRgb Dest[3] = {qRgba(9, 9, 9, 9), qRgba(9, 9, 9, 9), 0};
-    const QRgb Source[3] = {0, qRgba(255, 255, 255, 255), qRgba(255, 255, 255, 255)};
+    QRgb Dest[3] = { qRgba(9, 9, 9, 9), qRgba(9, 9, 9, 9), 0 };
+    const QRgb Source[3] = { 0, qRgba(255, 255, 255, 255), qRgba(255, 255, 255, 255) };
     BlendRow(Dest, Source, 3, 255);
     QCOMPARE(Hex(Dest[0]), Hex(qRgba(9, 9, 9, 9)));
     QCOMPARE(Hex(Dest[1]), Hex(qRgba(255, 255, 255, 255)));
@@ -90,7 +92,7 @@ void TestBitmap32::PixelsOutsideAreIgnored()
     Bitmap.SetPixel(2, 1, 0xFFFFFFFF);
     Bitmap.BlendPixelAt(0, 2, 0xFFFFFFFF);
     Bitmap.SetPixel(1, 1, 0xFF123456);
-    QCOMPARE(Picture(Bitmap), (QStringList{"..", ".#"}));
+    QCOMPARE(Picture(Bitmap), (QStringList { "..", ".#" }));
     QCOMPARE(Bitmap.Pixel(5, 5), QRgb(0));
     QCOMPARE(Bitmap.Pixel(1, 1), QRgb(0xFF123456));
     QCOMPARE(Bitmap.Image().format(), QImage::Format_ARGB32);
@@ -100,7 +102,7 @@ void TestBitmap32::FillRectCoversHalfOpenRange()
 {
     TBitmap32 Bitmap(5, 4);
     Bitmap.FillRect(1, 1, 4, 3, qRgba(255, 0, 0, 255));
-    QCOMPARE(Picture(Bitmap), (QStringList{".....", ".###.", ".###.", "....."}));
+    QCOMPARE(Picture(Bitmap), (QStringList { ".....", ".###.", ".###.", "....." }));
     Bitmap.FillRect(2, 2, 2, 9, qRgba(255, 0, 0, 255));
     Bitmap.FillRect(0, 0, 5, 4, qRgba(0, 0, 255, 128));
     QCOMPARE(Hex(Bitmap.Pixel(0, 0)), Hex(qRgba(0, 0, 128, 64)));
@@ -112,7 +114,7 @@ void TestBitmap32::FillRectIsClipped()
     TBitmap32 Bitmap(4, 3);
     Bitmap.FillRect(-10, -10, 2, 2, 0xFFFFFFFF);
     Bitmap.FillRect(3, 2, 100, 100, 0xFFFFFFFF);
-    QCOMPARE(Picture(Bitmap), (QStringList{"##..", "##..", "...#"}));
+    QCOMPARE(Picture(Bitmap), (QStringList { "##..", "##..", "...#" }));
 }
 
 void TestBitmap32::Line_data()
@@ -120,10 +122,12 @@ void TestBitmap32::Line_data()
     QTest::addColumn<QPoint>("From");
     QTest::addColumn<QPoint>("To");
     QTest::addColumn<QStringList>("Rows");
-    QTest::newRow("horizontal with both ends") << QPoint(1, 1) << QPoint(3, 1) << QStringList{".....", ".###.", "....."};
-    QTest::newRow("single point") << QPoint(2, 2) << QPoint(2, 2) << QStringList{".....", ".....", "..#.."};
-    QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(2, 2) << QStringList{"#....", ".#...", "..#.."};
-    QTest::newRow("backwards and clipped") << QPoint(6, 1) << QPoint(-2, 1) << QStringList{".....", "#####", "....."};
+    QTest::newRow("horizontal with both ends")
+        << QPoint(1, 1) << QPoint(3, 1) << QStringList { ".....", ".###.", "....." };
+    QTest::newRow("single point") << QPoint(2, 2) << QPoint(2, 2) << QStringList { ".....", ".....", "..#.." };
+    QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(2, 2) << QStringList { "#....", ".#...", "..#.." };
+    QTest::newRow("backwards and clipped")
+        << QPoint(6, 1) << QPoint(-2, 1) << QStringList { ".....", "#####", "....." };
 }
 
 void TestBitmap32::Line()

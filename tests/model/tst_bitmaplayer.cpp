@@ -44,7 +44,7 @@ namespace {
 
 TLayerSpec Solid(QRgb Color, const QRect &Area, int MasterAlpha = 255, bool Visible = true)
 {
-    return TLayerSpec{Color, Area, MasterAlpha, Visible};
+    return TLayerSpec { Color, Area, MasterAlpha, Visible };
 }
 
 std::unique_ptr<TBitmapLayer> MakeLayer(const TLayerSpec &Spec)
@@ -71,10 +71,8 @@ QStringList Picture(const QImage &Image, const QMap<QChar, QRgb> &Palette)
     return Rows;
 }
 
-const QMap<QChar, QRgb> Colors{{'b', qRgb(0, 0, 255)},
-                               {'r', qRgb(255, 0, 0)},
-                               {'g', qRgb(0, 255, 0)},
-                               {'m', qRgb(128, 0, 127)}};
+const QMap<QChar, QRgb> Colors { { 'b', qRgb(0, 0, 255) }, { 'r', qRgb(255, 0, 0) }, { 'g', qRgb(0, 255, 0) },
+    { 'm', qRgb(128, 0, 127) } };
 
 // Eight colours named by the digits 0 to 7.
 QMap<QChar, QRgb> Shades()
@@ -126,21 +124,21 @@ void TestBitmapLayer::Compose_data()
     QTest::addColumn<QList<TLayerSpec>>("Layers");
     QTest::addColumn<QStringList>("Expected");
     auto Row = [](const char *Name, const QList<TLayerSpec> &Layers, const QStringList &Expected,
-                  QRgb Background = qRgb(0, 0, 255)) { QTest::newRow(Name) << Background << Layers << Expected; };
+                   QRgb Background = qRgb(0, 0, 255)) { QTest::newRow(Name) << Background << Layers << Expected; };
     const QRgb Red = qRgb(255, 0, 0);
     const QRgb Green = qRgb(0, 255, 0);
     const QRect Map(0, 0, 4, 2);
-    Row("empty stack gives the background", {}, {"bbbb", "bbbb"});
-    Row("background alpha is ignored", {}, {"bbbb", "bbbb"}, qRgba(0, 0, 255, 0));
-    Row("lowest first", {Solid(Red, Map), Solid(Green, QRect(1, 0, 2, 2))}, {"rggr", "rggr"});
-    Row("hidden layer is left out", {Solid(Red, Map, 255, false)}, {"bbbb", "bbbb"});
-    Row("master alpha 128 over background", {Solid(Red, Map, 128)}, {"mmmm", "mmmm"});
-    Row("pixel alpha 128, result opaque", {Solid(qRgba(255, 0, 0, 128), Map)}, {"mmmm", "mmmm"});
-    Row("master alpha 0 shows nothing", {Solid(Red, Map, 0)}, {"bbbb", "bbbb"});
-    Row("transparent layer keeps what is below", {Solid(Red, Map), Solid(0, Map)}, {"rrrr", "rrrr"});
-    Row("layer at an offset", {Solid(Red, QRect(2, 1, 2, 1))}, {"bbbb", "bbrr"});
-    Row("layers partly outside are clipped", {Solid(Red, QRect(3, -1, 5, 2)), Solid(Green, QRect(-3, 1, 4, 4))},
-        {"bbbr", "gbbb"});
+    Row("empty stack gives the background", {}, { "bbbb", "bbbb" });
+    Row("background alpha is ignored", {}, { "bbbb", "bbbb" }, qRgba(0, 0, 255, 0));
+    Row("lowest first", { Solid(Red, Map), Solid(Green, QRect(1, 0, 2, 2)) }, { "rggr", "rggr" });
+    Row("hidden layer is left out", { Solid(Red, Map, 255, false) }, { "bbbb", "bbbb" });
+    Row("master alpha 128 over background", { Solid(Red, Map, 128) }, { "mmmm", "mmmm" });
+    Row("pixel alpha 128, result opaque", { Solid(qRgba(255, 0, 0, 128), Map) }, { "mmmm", "mmmm" });
+    Row("master alpha 0 shows nothing", { Solid(Red, Map, 0) }, { "bbbb", "bbbb" });
+    Row("transparent layer keeps what is below", { Solid(Red, Map), Solid(0, Map) }, { "rrrr", "rrrr" });
+    Row("layer at an offset", { Solid(Red, QRect(2, 1, 2, 1)) }, { "bbbb", "bbrr" });
+    Row("layers partly outside are clipped", { Solid(Red, QRect(3, -1, 5, 2)), Solid(Green, QRect(-3, 1, 4, 4)) },
+        { "bbbr", "gbbb" });
 }
 
 void TestBitmapLayer::Compose()
@@ -189,13 +187,13 @@ void TestBitmapLayer::ComposeScaled_data()
     QTest::addColumn<QRect>("ViewRect");
     QTest::addColumn<double>("Scale");
     QTest::addColumn<QStringList>("Expected");
-    QTest::newRow("scale 1 is the map") << QRect(0, 0, 4, 2) << 1.0 << QStringList{"0123", "4567"};
+    QTest::newRow("scale 1 is the map") << QRect(0, 0, 4, 2) << 1.0 << QStringList { "0123", "4567" };
     QTest::newRow("scale 2 doubles every pixel")
-        << QRect(0, 0, 8, 4) << 2.0 << QStringList{"00112233", "00112233", "44556677", "44556677"};
-    QTest::newRow("scale 1.5 samples pixel centres") << QRect(0, 0, 6, 1) << 1.5 << QStringList{"011233"};
-    QTest::newRow("scale 0.5 samples pixel centres") << QRect(0, 0, 2, 1) << 0.5 << QStringList{"57"};
-    QTest::newRow("part of the view") << QRect(3, 1, 3, 2) << 2.0 << QStringList{"122", "566"};
-    QTest::newRow("beyond the map repeats the edge") << QRect(6, 3, 3, 2) << 2.0 << QStringList{"777", "777"};
+        << QRect(0, 0, 8, 4) << 2.0 << QStringList { "00112233", "00112233", "44556677", "44556677" };
+    QTest::newRow("scale 1.5 samples pixel centres") << QRect(0, 0, 6, 1) << 1.5 << QStringList { "011233" };
+    QTest::newRow("scale 0.5 samples pixel centres") << QRect(0, 0, 2, 1) << 0.5 << QStringList { "57" };
+    QTest::newRow("part of the view") << QRect(3, 1, 3, 2) << 2.0 << QStringList { "122", "566" };
+    QTest::newRow("beyond the map repeats the edge") << QRect(6, 3, 3, 2) << 2.0 << QStringList { "777", "777" };
 }
 
 void TestBitmapLayer::ComposeScaled()
@@ -205,7 +203,7 @@ void TestBitmapLayer::ComposeScaled()
     QFETCH(QStringList, Expected);
     TBitmapLayerStack Stack;
     Stack.SetBackground(QSize(4, 2), qRgb(0, 0, 0));
-    Stack.Add(std::make_unique<TBitmapLayer>())->Bitmap().Assign(FromPicture({"0123", "4567"}, Shades()));
+    Stack.Add(std::make_unique<TBitmapLayer>())->Bitmap().Assign(FromPicture({ "0123", "4567" }, Shades()));
     const QImage Scaled = Stack.ComposeScaled(ViewRect, Scale);
     QCOMPARE(Scaled.format(), QImage::Format_RGB32);
     QCOMPARE(Scaled.offset(), ViewRect.topLeft());
@@ -225,13 +223,13 @@ void TestBitmapLayer::ListOwnsLayersInOrder()
     QCOMPARE(Stack.IndexOf(Red), 2);
     QCOMPARE(Red->Stack(), &Stack);
     QCOMPARE(Red->Bitmap().DrawMode, TDrawMode::dmBlend);
-    QCOMPARE(Picture(Stack.ComposeRect(Stack.MapBounds()), Colors), QStringList{"rr"});
+    QCOMPARE(Picture(Stack.ComposeRect(Stack.MapBounds()), Colors), QStringList { "rr" });
 
     std::unique_ptr<TBitmapLayer> Taken = Stack.Take(2);
     QCOMPARE(Taken.get(), Red);
     QCOMPARE(Taken->Stack(), nullptr);
     QCOMPARE(Stack.IndexOf(Red), -1);
-    QCOMPARE(Picture(Stack.ComposeRect(Stack.MapBounds()), Colors), QStringList{"gb"});
+    QCOMPARE(Picture(Stack.ComposeRect(Stack.MapBounds()), Colors), QStringList { "gb" });
     Stack.Add(std::move(Taken));
     Stack.Remove(0);
     QCOMPARE(Stack.IndexOf(Red), 1);
@@ -250,34 +248,81 @@ void TestBitmapLayer::Dirty_data()
     auto Row = [](const char *Name, const TChange &Change, const QRegion &Expected) {
         QTest::newRow(Name) << Change << Expected;
     };
-    Row("hide", [](auto &S) { S.Layer(0)->SetVisible(false); }, Small);
-    Row("show", [](auto &S) { S.Layer(1)->SetVisible(true); }, Map);
-    Row("opacity", [](auto &S) { S.Layer(0)->SetMasterAlpha(128); }, Small);
-    Row("same values again", [](auto &S) {
-        S.Layer(0)->SetMasterAlpha(300);
-        S.Layer(0)->SetVisible(true);
-        S.Layer(0)->SetPosition({1, 1});
-    }, QRegion());
-    Row("hidden layer changes unseen", [](auto &S) {
-        S.Layer(1)->SetMasterAlpha(9);
-        S.Layer(1)->SetPosition({2, 2});
-        S.Layer(1)->Changed();
-    }, QRegion());
-    Row("move reports old and new area", [](auto &S) { S.Layer(0)->SetPosition({6, 4}); }, QRegion(Small) + QRect(6, 4, 4, 3));
-    Row("move is clipped to the map", [](auto &S) { S.Layer(0)->SetPosition({8, -2}); }, QRegion(Small) + QRect(8, 0, 2, 1));
-    Row("rectangle of the bitmap", [](auto &S) { S.Layer(0)->Changed(QRect(1, 1, 2, 1)); }, QRect(2, 2, 2, 1));
-    Row("rectangle clipped to the bitmap", [](auto &S) { S.Layer(0)->Changed(QRect(-5, 2, 99, 9)); }, QRect(1, 3, 4, 1));
-    Row("whole bitmap", [](auto &S) { S.Layer(0)->Changed(); }, Small);
-    Row("bitmap grown", [](auto &S) { S.Layer(0)->Bitmap().SetSize(6, 5); S.Layer(0)->Changed(); }, QRect(1, 1, 6, 5));
-    Row("bitmap shrunk", [](auto &S) { S.Layer(0)->Bitmap().SetSize(2, 2); S.Layer(0)->Changed(); }, Small);
-    Row("add", [](auto &S) { S.Add(MakeLayer(Solid(0, QRect(5, 5, 3, 2)))); }, QRect(5, 5, 3, 2));
-    Row("insert hidden", [Small](auto &S) { S.Insert(0, MakeLayer(Solid(0, Small, 255, false))); }, QRegion());
-    Row("remove", [](auto &S) { S.Remove(0); }, Small);
-    Row("remove hidden", [](auto &S) { S.Remove(1); }, QRegion());
-    Row("taken layer reports no more", [](auto &S) { S.Take(0)->SetPosition({5, 5}); }, Small);
-    Row("clear", [](auto &S) { S.Clear(); }, Small);
-    Row("background", [](auto &S) { S.SetBackground(QSize(10, 8), qRgb(1, 2, 3)); }, Map);
-    Row("marked by hand", [](auto &S) { S.AddDirty(QRect(-4, 7, 6, 6)); }, QRect(0, 7, 2, 1));
+    Row(
+        "hide", [](auto &S) { S.Layer(0)->SetVisible(false); }, Small);
+    Row(
+        "show", [](auto &S) { S.Layer(1)->SetVisible(true); }, Map);
+    Row(
+        "opacity", [](auto &S) { S.Layer(0)->SetMasterAlpha(128); }, Small);
+    Row(
+        "same values again",
+        [](auto &S) {
+            S.Layer(0)->SetMasterAlpha(300);
+            S.Layer(0)->SetVisible(true);
+            S.Layer(0)->SetPosition({ 1, 1 });
+        },
+        QRegion());
+    Row(
+        "hidden layer changes unseen",
+        [](auto &S) {
+            S.Layer(1)->SetMasterAlpha(9);
+            S.Layer(1)->SetPosition({ 2, 2 });
+            S.Layer(1)->Changed();
+        },
+        QRegion());
+    Row(
+        "move reports old and new area",
+        [](auto &S) {
+            S.Layer(0)->SetPosition({ 6, 4 });
+        },
+        QRegion(Small) + QRect(6, 4, 4, 3));
+    Row(
+        "move is clipped to the map",
+        [](auto &S) {
+            S.Layer(0)->SetPosition({ 8, -2 });
+        },
+        QRegion(Small) + QRect(8, 0, 2, 1));
+    Row(
+        "rectangle of the bitmap", [](auto &S) { S.Layer(0)->Changed(QRect(1, 1, 2, 1)); }, QRect(2, 2, 2, 1));
+    Row(
+        "rectangle clipped to the bitmap", [](auto &S) { S.Layer(0)->Changed(QRect(-5, 2, 99, 9)); },
+        QRect(1, 3, 4, 1));
+    Row(
+        "whole bitmap", [](auto &S) { S.Layer(0)->Changed(); }, Small);
+    Row(
+        "bitmap grown",
+        [](auto &S) {
+            S.Layer(0)->Bitmap().SetSize(6, 5);
+            S.Layer(0)->Changed();
+        },
+        QRect(1, 1, 6, 5));
+    Row(
+        "bitmap shrunk",
+        [](auto &S) {
+            S.Layer(0)->Bitmap().SetSize(2, 2);
+            S.Layer(0)->Changed();
+        },
+        Small);
+    Row(
+        "add", [](auto &S) { S.Add(MakeLayer(Solid(0, QRect(5, 5, 3, 2)))); }, QRect(5, 5, 3, 2));
+    Row(
+        "insert hidden", [Small](auto &S) { S.Insert(0, MakeLayer(Solid(0, Small, 255, false))); }, QRegion());
+    Row(
+        "remove", [](auto &S) { S.Remove(0); }, Small);
+    Row(
+        "remove hidden", [](auto &S) { S.Remove(1); }, QRegion());
+    Row(
+        "taken layer reports no more",
+        [](auto &S) {
+            S.Take(0)->SetPosition({ 5, 5 });
+        },
+        Small);
+    Row(
+        "clear", [](auto &S) { S.Clear(); }, Small);
+    Row(
+        "background", [](auto &S) { S.SetBackground(QSize(10, 8), qRgb(1, 2, 3)); }, Map);
+    Row(
+        "marked by hand", [](auto &S) { S.AddDirty(QRect(-4, 7, 6, 6)); }, QRect(0, 7, 2, 1));
 }
 
 void TestBitmapLayer::Dirty()

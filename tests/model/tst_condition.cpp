@@ -36,12 +36,18 @@ void TestCondition::ConditionStringFull_data()
     QTest::addColumn<QString>("Written");
     QTest::addColumn<QString>("Read");
     QTest::addColumn<int>("Parts");
-    QTest::newRow("blanks around terms") << "Summer@Seasons + Roads@Overlays" << "Summer@Seasons+Roads@Overlays" << 2;
-    QTest::newRow("empty piece and term without @") << "Summer@Seasons++Junk" << "Summer@Seasons" << 1;
-    QTest::newRow("no valid term") << "none" << "" << 0;
-    QTest::newRow("split at the first @") << "A@B@C" << "A@B@C" << 1;
-    QTest::newRow("blank inside a term stays") << "Summer 2019@Seasons" << "Summer 2019@Seasons" << 1;
-    QTest::newRow("empty") << "" << "" << 0;
+    QTest::newRow("blanks around terms") << "Summer@Seasons + Roads@Overlays"
+                                         << "Summer@Seasons+Roads@Overlays" << 2;
+    QTest::newRow("empty piece and term without @") << "Summer@Seasons++Junk"
+                                                    << "Summer@Seasons" << 1;
+    QTest::newRow("no valid term") << "none"
+                                   << "" << 0;
+    QTest::newRow("split at the first @") << "A@B@C"
+                                          << "A@B@C" << 1;
+    QTest::newRow("blank inside a term stays") << "Summer 2019@Seasons"
+                                               << "Summer 2019@Seasons" << 1;
+    QTest::newRow("empty") << ""
+                           << "" << 0;
 }
 
 void TestCondition::ConditionStringFull()
@@ -63,11 +69,16 @@ void TestCondition::IsFitTo_data()
     QTest::addColumn<QString>("Condition");
     QTest::addColumn<QString>("Actual");
     QTest::addColumn<bool>("Fits");
-    QTest::newRow("all terms selected") << "A@G1+B@G2" << "A@G1+B@G2+C@G3" << true;
-    QTest::newRow("one term missing") << "A@G1+B@G2" << "A@G1" << false;
-    QTest::newRow("case-sensitive") << "a@G1" << "A@G1" << false;
-    QTest::newRow("no terms always fits") << "none" << "" << true;
-    QTest::newRow("order does not matter") << "B@G2+A@G1" << "A@G1+B@G2" << true;
+    QTest::newRow("all terms selected") << "A@G1+B@G2"
+                                        << "A@G1+B@G2+C@G3" << true;
+    QTest::newRow("one term missing") << "A@G1+B@G2"
+                                      << "A@G1" << false;
+    QTest::newRow("case-sensitive") << "a@G1"
+                                    << "A@G1" << false;
+    QTest::newRow("no terms always fits") << "none"
+                                          << "" << true;
+    QTest::newRow("order does not matter") << "B@G2+A@G1"
+                                           << "A@G1+B@G2" << true;
 }
 
 void TestCondition::IsFitTo()
@@ -94,12 +105,12 @@ void TestCondition::MainlayerConditions_data()
     QTest::addColumn<QStringList>("Conditions");
     QTest::addColumn<QString>("Actual");
     QTest::addColumn<bool>("Fits");
-    QTest::newRow("either of two alternatives: first") << QStringList{"A@G1", "B@G1"} << "A@G1" << true;
-    QTest::newRow("either of two alternatives: second") << QStringList{"A@G1", "B@G1"} << "B@G1" << true;
-    QTest::newRow("neither alternative") << QStringList{"A@G1", "B@G1"} << "C@G1" << false;
-    QTest::newRow("condition text without @ always fits") << QStringList{"none"} << "" << true;
-    QTest::newRow("empty conditions element never fits") << QStringList{} << "A@G1" << false;
-    QTest::newRow("empty condition texts are skipped") << QStringList{"", "A@G1"} << "B@G1" << false;
+    QTest::newRow("either of two alternatives: first") << QStringList { "A@G1", "B@G1" } << "A@G1" << true;
+    QTest::newRow("either of two alternatives: second") << QStringList { "A@G1", "B@G1" } << "B@G1" << true;
+    QTest::newRow("neither alternative") << QStringList { "A@G1", "B@G1" } << "C@G1" << false;
+    QTest::newRow("condition text without @ always fits") << QStringList { "none" } << "" << true;
+    QTest::newRow("empty conditions element never fits") << QStringList {} << "A@G1" << false;
+    QTest::newRow("empty condition texts are skipped") << QStringList { "", "A@G1" } << "B@G1" << false;
 }
 
 void TestCondition::MainlayerConditions()
@@ -109,8 +120,9 @@ void TestCondition::MainlayerConditions()
     QFETCH(bool, Fits);
     TSandbox Sandbox;
     const TMapFixture Fixture(Sandbox);
-    const QString Dir = Fixture.AddMainlayer(QStringLiteral("G2"), QStringLiteral("M"), QStringLiteral("M"), Conditions);
-    const TGSMainlayer Layer(Dir, TRect{0, 0, 10, 10});
+    const QString Dir
+        = Fixture.AddMainlayer(QStringLiteral("G2"), QStringLiteral("M"), QStringLiteral("M"), Conditions);
+    const TGSMainlayer Layer(Dir, TRect { 0, 0, 10, 10 });
     QCOMPARE(Layer.IsFitToSelectionLayers(Condition(Actual)), Fits);
     QCOMPARE(Layer.FLinked, Layer.ConditionCount() > 0);
     QCOMPARE(Layer.DirName(), QStringLiteral("M"));

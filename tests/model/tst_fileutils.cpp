@@ -40,17 +40,28 @@ void TestFileUtils::MatchesMask_data()
     QTest::addColumn<QString>("Name");
     QTest::addColumn<QString>("Mask");
     QTest::addColumn<bool>("Matches");
-    QTest::newRow("jpg") << "b.jpg" << "*.jpg" << true;
-    QTest::newRow("upper-case extension") << "a.JPG" << "*.jpg" << true;
-    QTest::newRow("other extension") << "a.png" << "*.jpg" << false;
-    QTest::newRow("jpg inside the name") << "a.jpg.bak" << "*.jpg" << false;
-    QTest::newRow("no dot for *.") << "marker" << "*." << true;
-    QTest::newRow("dot for *.") << "marker.txt" << "*." << false;
-    QTest::newRow("*.* takes a name without dot") << "marker" << "*.*" << true;
-    QTest::newRow("question mark is one character") << "ab.png" << "a?.png" << true;
-    QTest::newRow("question mark needs a character") << "a.png" << "a?.png" << false;
-    QTest::newRow("star alone") << "anything" << "*" << true;
-    QTest::newRow("umlaut ignoring case") << "ÄRGER.PNG" << "ärger.png" << true;
+    QTest::newRow("jpg") << "b.jpg"
+                         << "*.jpg" << true;
+    QTest::newRow("upper-case extension") << "a.JPG"
+                                          << "*.jpg" << true;
+    QTest::newRow("other extension") << "a.png"
+                                     << "*.jpg" << false;
+    QTest::newRow("jpg inside the name") << "a.jpg.bak"
+                                         << "*.jpg" << false;
+    QTest::newRow("no dot for *.") << "marker"
+                                   << "*." << true;
+    QTest::newRow("dot for *.") << "marker.txt"
+                                << "*." << false;
+    QTest::newRow("*.* takes a name without dot") << "marker"
+                                                  << "*.*" << true;
+    QTest::newRow("question mark is one character") << "ab.png"
+                                                    << "a?.png" << true;
+    QTest::newRow("question mark needs a character") << "a.png"
+                                                     << "a?.png" << false;
+    QTest::newRow("star alone") << "anything"
+                                << "*" << true;
+    QTest::newRow("umlaut ignoring case") << "ÄRGER.PNG"
+                                          << "ärger.png" << true;
 }
 
 void TestFileUtils::MatchesMask()
@@ -71,13 +82,13 @@ void TestFileUtils::ListFilesTakesFilesAndFoldersIgnoringCaseInCodeOrder()
     Sandbox.WriteFile(QStringLiteral("f/marker"));
     Sandbox.WriteFile(QStringLiteral("f/marker.txt"));
 
-    QStringList List{QStringLiteral("stale line")};
+    QStringList List { QStringLiteral("stale line") };
     Sandbox.WriteFile(QStringLiteral("f/B.jpg"));
     ListFiles(Sandbox.Path(QStringLiteral("f")), QStringLiteral("*.jpg"), List, lfmName);
-    QCOMPARE(List, (QStringList{"B.jpg", "a.JPG", "b.jpg", "c.jpg"}));
+    QCOMPARE(List, (QStringList { "B.jpg", "a.JPG", "b.jpg", "c.jpg" }));
 
     ListFiles(Sandbox.Path(QStringLiteral("f")), QStringLiteral("*."), List, lfmName);
-    QCOMPARE(List, QStringList{"marker"});
+    QCOMPARE(List, QStringList { "marker" });
 }
 
 void TestFileUtils::ListFilesModes()
@@ -86,15 +97,15 @@ void TestFileUtils::ListFilesModes()
     Sandbox.WriteFile(QStringLiteral("f/a.png"));
     QStringList List;
     ListFiles(Sandbox.Path(QStringLiteral("f")), QStringLiteral("*.png"), List, lfmFullPath);
-    QCOMPARE(List, QStringList{Sandbox.Path(QStringLiteral("f/a.png"))});
+    QCOMPARE(List, QStringList { Sandbox.Path(QStringLiteral("f/a.png")) });
     ListFiles(Sandbox.Path(QStringLiteral("f")) + QLatin1Char('/'), QStringLiteral("*.png"), List, lfmFullPath);
-    QCOMPARE(List, QStringList{Sandbox.Path(QStringLiteral("f/a.png"))});
+    QCOMPARE(List, QStringList { Sandbox.Path(QStringLiteral("f/a.png")) });
 }
 
 void TestFileUtils::ListFilesOfMissingFolderIsEmpty()
 {
     TSandbox Sandbox;
-    QStringList List{QStringLiteral("stale line")};
+    QStringList List { QStringLiteral("stale line") };
     ListFiles(Sandbox.Path(QStringLiteral("nothing")), QStringLiteral("*.*"), List, lfmFullPath);
     QVERIFY(List.isEmpty());
     QCOMPARE(::ListSubFolders(Sandbox.Path(QStringLiteral("nothing")), List), 0);
@@ -109,7 +120,8 @@ void TestFileUtils::ListSubFolders()
     Sandbox.WriteFile(QStringLiteral("g/config.xml"));
     QStringList List;
     QCOMPARE(::ListSubFolders(Sandbox.Path(QStringLiteral("g")), List), 2);
-    QCOMPARE(List, (QStringList{Sandbox.Path(QStringLiteral("g/.hidden")), Sandbox.Path(QStringLiteral("g/Summer"))}));
+    QCOMPARE(
+        List, (QStringList { Sandbox.Path(QStringLiteral("g/.hidden")), Sandbox.Path(QStringLiteral("g/Summer")) }));
 }
 
 void TestFileUtils::SplitFirstToken_data()
@@ -117,12 +129,18 @@ void TestFileUtils::SplitFirstToken_data()
     QTest::addColumn<QString>("Text");
     QTest::addColumn<QString>("Separator");
     QTest::addColumn<QStringList>("Fields");
-    QTest::newRow("two terms") << "x@a+y@b" << "+" << QStringList{"x@a", "y@b"};
-    QTest::newRow("empty field kept") << "a++b" << "+" << QStringList{"a", "", "b"};
-    QTest::newRow("trailing separator") << "a+" << "+" << QStringList{"a"};
-    QTest::newRow("leading separator") << "+a" << "+" << QStringList{"", "a"};
-    QTest::newRow("separator of two characters") << "a, b, c" << ", " << QStringList{"a", "b", "c"};
-    QTest::newRow("no separator") << "abc" << ";" << QStringList{"abc"};
+    QTest::newRow("two terms") << "x@a+y@b"
+                               << "+" << QStringList { "x@a", "y@b" };
+    QTest::newRow("empty field kept") << "a++b"
+                                      << "+" << QStringList { "a", "", "b" };
+    QTest::newRow("trailing separator") << "a+"
+                                        << "+" << QStringList { "a" };
+    QTest::newRow("leading separator") << "+a"
+                                       << "+" << QStringList { "", "a" };
+    QTest::newRow("separator of two characters") << "a, b, c"
+                                                 << ", " << QStringList { "a", "b", "c" };
+    QTest::newRow("no separator") << "abc"
+                                  << ";" << QStringList { "abc" };
 }
 
 void TestFileUtils::SplitFirstToken()
@@ -143,10 +161,18 @@ void TestFileUtils::RelativePath_data()
     QTest::addColumn<QString>("Target");
     QTest::addColumn<QString>("Base");
     QTest::addColumn<QString>("Relative");
-    QTest::newRow("below") << "/prg/maps/Alps/pic.jpg" << "/prg" << "maps/Alps/pic.jpg";
-    QTest::newRow("beside") << "/photos/pic.jpg" << "/prg" << "../photos/pic.jpg";
-    QTest::newRow("base with trailing delimiter") << "/prg/a.jpg" << "/prg/" << "a.jpg";
-    QTest::newRow("backslashes") << "/prg\\maps\\Alps\\pic.jpg" << "/prg" << "maps/Alps/pic.jpg";
+    QTest::newRow("below") << "/prg/maps/Alps/pic.jpg"
+                           << "/prg"
+                           << "maps/Alps/pic.jpg";
+    QTest::newRow("beside") << "/photos/pic.jpg"
+                            << "/prg"
+                            << "../photos/pic.jpg";
+    QTest::newRow("base with trailing delimiter") << "/prg/a.jpg"
+                                                  << "/prg/"
+                                                  << "a.jpg";
+    QTest::newRow("backslashes") << "/prg\\maps\\Alps\\pic.jpg"
+                                 << "/prg"
+                                 << "maps/Alps/pic.jpg";
 }
 
 void TestFileUtils::RelativePath()
@@ -162,10 +188,18 @@ void TestFileUtils::AbsolutePath_data()
     QTest::addColumn<QString>("Relative");
     QTest::addColumn<QString>("Base");
     QTest::addColumn<QString>("Absolute");
-    QTest::newRow("below") << "maps/Alps/pic.jpg" << "/prg" << "/prg/maps/Alps/pic.jpg";
-    QTest::newRow("dot dot") << "../photos/pic.jpg" << "/prg" << "/photos/pic.jpg";
-    QTest::newRow("dot steps") << "./maps/./x/../pic.jpg" << "/prg/" << "/prg/maps/pic.jpg";
-    QTest::newRow("stored on Windows") << "maps\\Alps\\layers\\Roads\\view.jpg" << "/prg" << "/prg/maps/Alps/layers/Roads/view.jpg";
+    QTest::newRow("below") << "maps/Alps/pic.jpg"
+                           << "/prg"
+                           << "/prg/maps/Alps/pic.jpg";
+    QTest::newRow("dot dot") << "../photos/pic.jpg"
+                             << "/prg"
+                             << "/photos/pic.jpg";
+    QTest::newRow("dot steps") << "./maps/./x/../pic.jpg"
+                               << "/prg/"
+                               << "/prg/maps/pic.jpg";
+    QTest::newRow("stored on Windows") << "maps\\Alps\\layers\\Roads\\view.jpg"
+                                       << "/prg"
+                                       << "/prg/maps/Alps/layers/Roads/view.jpg";
 }
 
 void TestFileUtils::AbsolutePath()
@@ -181,10 +215,14 @@ void TestFileUtils::LastPathComponent_data()
 {
     QTest::addColumn<QString>("Path");
     QTest::addColumn<QString>("Last");
-    QTest::newRow("folder") << "/maps/Alps" << "Alps";
-    QTest::newRow("trailing delimiter") << "/maps/Alps/" << "Alps";
-    QTest::newRow("file") << "/a/b/120-340@Gate.jpg" << "120-340@Gate.jpg";
-    QTest::newRow("bare name") << "Alps" << "Alps";
+    QTest::newRow("folder") << "/maps/Alps"
+                            << "Alps";
+    QTest::newRow("trailing delimiter") << "/maps/Alps/"
+                                        << "Alps";
+    QTest::newRow("file") << "/a/b/120-340@Gate.jpg"
+                          << "120-340@Gate.jpg";
+    QTest::newRow("bare name") << "Alps"
+                               << "Alps";
 }
 
 void TestFileUtils::LastPathComponent()
@@ -223,10 +261,10 @@ void TestFileUtils::DroppedFilesToList()
     QStringList List;
     QVERIFY(!::DroppedFilesToList(&Drop, List));
     QVERIFY(!::DroppedFilesToList(nullptr, List));
-    Drop.setUrls({QUrl::fromLocalFile(QStringLiteral("/x/a.jpg")), QUrl(QStringLiteral("https://example.org/b.jpg")),
-                  QUrl::fromLocalFile(QStringLiteral("/x/c.png"))});
+    Drop.setUrls({ QUrl::fromLocalFile(QStringLiteral("/x/a.jpg")), QUrl(QStringLiteral("https://example.org/b.jpg")),
+        QUrl::fromLocalFile(QStringLiteral("/x/c.png")) });
     QVERIFY(::DroppedFilesToList(&Drop, List));
-    QCOMPARE(List, (QStringList{"/x/a.jpg", "/x/c.png"}));
+    QCOMPARE(List, (QStringList { "/x/a.jpg", "/x/c.png" }));
 }
 
 void TestFileUtils::TimeStampText()

@@ -44,7 +44,7 @@ private:
 
 namespace {
 
-const TRect MapSize{0, 0, 64, 48};
+const TRect MapSize { 0, 0, 64, 48 };
 
 QStringList PngNames(const TGSLayer &Layer)
 {
@@ -57,8 +57,8 @@ QStringList PngNames(const TGSLayer &Layer)
 QString WriteLayer(const TSandbox &Sandbox, const QByteArray &PngLayers, const QStringList &Pngs)
 {
     Sandbox.WriteFile(QStringLiteral("M/config.xml"),
-                      "<gslayer><caption>Summer</caption><conditions/><pnglayers>" + PngLayers +
-                          "</pnglayers><custom keep=\"1\">mine</custom></gslayer>");
+        "<gslayer><caption>Summer</caption><conditions/><pnglayers>" + PngLayers
+            + "</pnglayers><custom keep=\"1\">mine</custom></gslayer>");
     for (const QString &Png : Pngs)
         Sandbox.WritePng(QStringLiteral("M/") + Png, 2, 2);
     return Sandbox.Path(QStringLiteral("M"));
@@ -81,24 +81,24 @@ void TestGSLayer::cleanup()
 void TestGSLayer::PngLayerListWithMissingFile()
 {
     TSandbox Sandbox;
-    const QString Dir = WriteLayer(Sandbox, "<pnglayer>a</pnglayer><pnglayer>b</pnglayer>", {"b.png", "c.png"});
+    const QString Dir = WriteLayer(Sandbox, "<pnglayer>a</pnglayer><pnglayer>b</pnglayer>", { "b.png", "c.png" });
     const TGSMainlayer Layer(Dir, MapSize);
-    QCOMPARE(PngNames(Layer), QStringList{"b.png"});
+    QCOMPARE(PngNames(Layer), QStringList { "b.png" });
     QCOMPARE(Layer.GetLayerImg(0)->Nr, 1);
     QCOMPARE(Layer.GetLayerImg(0)->NrIndex, 0);
     QCOMPARE(Layer.GetLayerImg(0)->Caption, QStringLiteral("b"));
     QVERIFY(Layer.GetLayerImg(0)->Visible);
-    QCOMPARE(FErrors, QStringList{"Auslesen png-Layer aus xml: '" + Dir + "/a.png' nicht gefunden!"});
+    QCOMPARE(FErrors, QStringList { "Auslesen png-Layer aus xml: '" + Dir + "/a.png' nicht gefunden!" });
 }
 
 void TestGSLayer::RebuildAppendsNewFilesAndDropsGoneOnes()
 {
     TSandbox Sandbox;
-    const QString Dir = WriteLayer(Sandbox, "<pnglayer>a</pnglayer><pnglayer>b</pnglayer>", {"b.png", "c.png"});
+    const QString Dir = WriteLayer(Sandbox, "<pnglayer>a</pnglayer><pnglayer>b</pnglayer>", { "b.png", "c.png" });
     TGSMainlayer Layer(Dir, MapSize);
     FErrors.clear();
     Layer.RebuildPNGLayerImages();
-    QCOMPARE(PngNames(Layer), (QStringList{"b.png", "c.png"}));
+    QCOMPARE(PngNames(Layer), (QStringList { "b.png", "c.png" }));
     QCOMPARE(Layer.GetLayerImg(1)->Nr, 2);
     QVERIFY(FErrors.isEmpty());
     const QByteArray Written = FileContent(Dir + QStringLiteral("/config.xml"));
@@ -111,10 +111,12 @@ void TestGSLayer::RebuildInGivenOrder_data()
 {
     QTest::addColumn<QStringList>("Order");
     QTest::addColumn<QStringList>("Result");
-    QTest::newRow("c then b") << QStringList{"c.png", "b.png"} << QStringList{"c.png", "b.png", "d.png"};
-    QTest::newRow("only c named, b keeps its place behind") << QStringList{"c.png"} << QStringList{"c.png", "b.png", "d.png"};
-    QTest::newRow("names that are no files are dropped") << QStringList{"x.png", "d.png"} << QStringList{"d.png", "b.png", "c.png"};
-    QTest::newRow("empty order keeps the list") << QStringList{} << QStringList{"b.png", "c.png", "d.png"};
+    QTest::newRow("c then b") << QStringList { "c.png", "b.png" } << QStringList { "c.png", "b.png", "d.png" };
+    QTest::newRow("only c named, b keeps its place behind")
+        << QStringList { "c.png" } << QStringList { "c.png", "b.png", "d.png" };
+    QTest::newRow("names that are no files are dropped")
+        << QStringList { "x.png", "d.png" } << QStringList { "d.png", "b.png", "c.png" };
+    QTest::newRow("empty order keeps the list") << QStringList {} << QStringList { "b.png", "c.png", "d.png" };
 }
 
 void TestGSLayer::RebuildInGivenOrder()
@@ -122,8 +124,8 @@ void TestGSLayer::RebuildInGivenOrder()
     QFETCH(QStringList, Order);
     QFETCH(QStringList, Result);
     TSandbox Sandbox;
-    const QString Dir = WriteLayer(Sandbox, "<pnglayer>b</pnglayer><pnglayer>c</pnglayer><pnglayer>d</pnglayer>",
-                                   {"b.png", "c.png", "d.png"});
+    const QString Dir = WriteLayer(
+        Sandbox, "<pnglayer>b</pnglayer><pnglayer>c</pnglayer><pnglayer>d</pnglayer>", { "b.png", "c.png", "d.png" });
     TGSMainlayer Layer(Dir, MapSize);
     QStringList FullPaths;
     for (const QString &Name : Order)
@@ -135,11 +137,12 @@ void TestGSLayer::RebuildInGivenOrder()
 void TestGSLayer::RebuildComparesUntrimmedNames()
 {
     TSandbox Sandbox;
-    const QString Dir = WriteLayer(Sandbox, "<pnglayer> river </pnglayer><pnglayer>lake</pnglayer>", {"river.png", "lake.png"});
+    const QString Dir
+        = WriteLayer(Sandbox, "<pnglayer> river </pnglayer><pnglayer>lake</pnglayer>", { "river.png", "lake.png" });
     TGSMainlayer Layer(Dir, MapSize);
-    QCOMPARE(PngNames(Layer), (QStringList{"river.png", "lake.png"}));
+    QCOMPARE(PngNames(Layer), (QStringList { "river.png", "lake.png" }));
     Layer.RebuildPNGLayerImages();
-    QCOMPARE(PngNames(Layer), (QStringList{"lake.png", "river.png"}));
+    QCOMPARE(PngNames(Layer), (QStringList { "lake.png", "river.png" }));
     QVERIFY(FileContent(Dir + QStringLiteral("/config.xml")).contains("<pnglayer>river</pnglayer>"));
 }
 
@@ -152,9 +155,9 @@ void TestGSLayer::RebuildCreatesConfigAndKeepsUnknownElements()
     const QByteArray Created = FileContent(Sandbox.Path(QStringLiteral("New/config.xml")));
     QVERIFY(Created.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
     QVERIFY(Created.contains("<gslayer>"));
-    QCOMPARE(PngNames(Fresh), QStringList{"roads.png"});
+    QCOMPARE(PngNames(Fresh), QStringList { "roads.png" });
 
-    const QString Dir = WriteLayer(Sandbox, "<pnglayer caption=\"Rivers\">b</pnglayer>", {"b.png"});
+    const QString Dir = WriteLayer(Sandbox, "<pnglayer caption=\"Rivers\">b</pnglayer>", { "b.png" });
     TGSMainlayer Layer(Dir, MapSize);
     Layer.RebuildPNGLayerImages();
     const QByteArray Written = FileContent(Dir + QStringLiteral("/config.xml"));
@@ -167,20 +170,20 @@ void TestGSLayer::RebuildCreatesConfigAndKeepsUnknownElements()
 void TestGSLayer::RebuildFailureLeavesFileAndReachesCaller()
 {
     TSandbox Sandbox;
-    const QString Dir = WriteLayer(Sandbox, "<pnglayer>b</pnglayer>", {"b.png"});
+    const QString Dir = WriteLayer(Sandbox, "<pnglayer>b</pnglayer>", { "b.png" });
     TScriptedDialogs Recorder;
     TGSMainlayer Layer(Dir, MapSize);
     Sandbox.WriteFile(QStringLiteral("M/config.xml"), "<gslayer><pnglayers>");
     QVERIFY_THROWS_EXCEPTION(EKivoError, Layer.RebuildPNGLayerImages());
     QCOMPARE(FileContent(Dir + QStringLiteral("/config.xml")), QByteArray("<gslayer><pnglayers>"));
-    QCOMPARE(PngNames(Layer), QStringList{"b.png"});
+    QCOMPARE(PngNames(Layer), QStringList { "b.png" });
 }
 
 void TestGSLayer::PngLayerCaptionAttribute()
 {
     TSandbox Sandbox;
-    const QString Dir = WriteLayer(Sandbox, "<pnglayer caption=\"Trails in summer\">b</pnglayer><!-- c --><pnglayer/>",
-                                   {"b.png", "c.png"});
+    const QString Dir = WriteLayer(
+        Sandbox, "<pnglayer caption=\"Trails in summer\">b</pnglayer><!-- c --><pnglayer/>", { "b.png", "c.png" });
     TGSMainlayer Layer(Dir, MapSize);
     QCOMPARE(Layer.LoadPNGLayers(), 3);
     QCOMPARE(Layer.LayerImgCount(), 1);
@@ -191,7 +194,7 @@ void TestGSLayer::PngLayerCaptionAttribute()
 void TestGSLayer::QuickSpotFolder()
 {
     TSandbox Sandbox;
-    for (const char *Name : {"10-20@A.jpg", "30-40@B", "50-60@C.png", "70-80@D.JPG"})
+    for (const char *Name : { "10-20@A.jpg", "30-40@B", "50-60@C.png", "70-80@D.JPG" })
         Sandbox.WriteFile(QStringLiteral("M/quickspot/") + QLatin1String(Name));
     TScriptedDialogs Recorder;
     TGSMainlayer Layer(Sandbox.Path(QStringLiteral("M")), MapSize);
@@ -225,7 +228,7 @@ void TestGSLayer::PictureGroupsKeepOnlyValidSpots()
     QCOMPARE(Layer.GetPictureGroup(0)->Caption(), QStringLiteral("Old Mill"));
     QCOMPARE(Layer.GetPictureGroup(0)->PicCount(), 1);
     QCOMPARE(Layer.GetPictureGroup(1)->Caption(), QStringLiteral("Empty"));
-    QCOMPARE(Recorder.Texts(QStringLiteral("message")), QStringList{"Error Get XYCoordinates of 'Old-Mill'"});
+    QCOMPARE(Recorder.Texts(QStringLiteral("message")), QStringList { "Error Get XYCoordinates of 'Old-Mill'" });
     QCOMPARE(Layer.LoadSpotPictures(), 4);
 }
 
@@ -239,7 +242,7 @@ void TestGSLayer::EmbeddedGraphicMarkersAndLayerPictures()
     TGSMainlayer Layer(Sandbox.Path(QStringLiteral("M")), MapSize);
     QCOMPARE(Layer.EmbGraphsCount(), 1);
     QCOMPARE(Layer.GetEmbGraph(0), QStringLiteral("arrow_red@300-45"));
-    QCOMPARE(Layer.LayerPictures(), QStringList{Sandbox.Path(QStringLiteral("M/pictures/view.jpg"))});
+    QCOMPARE(Layer.LayerPictures(), QStringList { Sandbox.Path(QStringLiteral("M/pictures/view.jpg")) });
     QCOMPARE(Layer.LoadEmbGraphs(), 0);
     QCOMPARE(Layer.LoadLayerPictures(), 1);
 }

@@ -36,7 +36,7 @@ private slots:
 
 namespace {
 
-const TRect MapSize{0, 0, 100, 80};
+const TRect MapSize { 0, 0, 100, 80 };
 
 QStringList VisualOrder(const TLayerGroupMgmt &Mgmt)
 {
@@ -80,19 +80,20 @@ TGSMainlayer *Mainlayer(TLayerGroupBase *Group, const QString &Dir)
 // the points the hazards.
 void WriteFourGroups(const TMapFixture &Fixture)
 {
-    Fixture.WriteLayerGroupList({"<g draworder=\"1\">Seasons</g>", "<g draworder=\"2\">Routes</g>",
-                                 "<g draworder=\"3\">Points</g>", "<g draworder=\"4\">Hazards</g>"});
+    Fixture.WriteLayerGroupList({ "<g draworder=\"1\">Seasons</g>", "<g draworder=\"2\">Routes</g>",
+        "<g draworder=\"3\">Points</g>", "<g draworder=\"4\">Hazards</g>" });
     Fixture.AddMainlayer("Seasons", "Summer", "Summer");
     Fixture.AddMainlayer("Seasons", "Winter", "Winter");
-    Fixture.AddMainlayer("Routes", "Hike", "Hike", {"Summer@Seasons"});
-    Fixture.AddMainlayer("Routes", "Ski", "Ski", {"Winter@Seasons"});
-    Fixture.AddMainlayer("Routes", "Walk", "Walk", {"none"});
-    Fixture.AddMainlayer("Points", "Huts", "Huts", {"Hike@Routes"});
-    Fixture.AddMainlayer("Points", "Lifts", "Lifts", {"Ski@Routes"});
-    Fixture.AddMainlayer("Points", "Benches", "Benches", {"Walk@Routes"});
-    Fixture.AddMainlayer("Hazards", "Avalanche", "Avalanche", {"Lifts@Points"});
-    Fixture.AddMainlayer("Hazards", "Rockfall", "Rockfall", {"Huts@Points"});
-    Fixture.AddMainlayer("Hazards", "Storm", "Storm", {"Summer@Seasons+Huts@Points", "Summer@Seasons+Benches@Points"});
+    Fixture.AddMainlayer("Routes", "Hike", "Hike", { "Summer@Seasons" });
+    Fixture.AddMainlayer("Routes", "Ski", "Ski", { "Winter@Seasons" });
+    Fixture.AddMainlayer("Routes", "Walk", "Walk", { "none" });
+    Fixture.AddMainlayer("Points", "Huts", "Huts", { "Hike@Routes" });
+    Fixture.AddMainlayer("Points", "Lifts", "Lifts", { "Ski@Routes" });
+    Fixture.AddMainlayer("Points", "Benches", "Benches", { "Walk@Routes" });
+    Fixture.AddMainlayer("Hazards", "Avalanche", "Avalanche", { "Lifts@Points" });
+    Fixture.AddMainlayer("Hazards", "Rockfall", "Rockfall", { "Huts@Points" });
+    Fixture.AddMainlayer(
+        "Hazards", "Storm", "Storm", { "Summer@Seasons+Huts@Points", "Summer@Seasons+Benches@Points" });
 }
 
 // Selects Dir in Group as a click in the group's frame does.
@@ -112,7 +113,7 @@ void TestLayerGroupMgmt::MissingGroupFolderIsSkippedSilently()
 {
     TSandbox Sandbox;
     const TMapFixture Fixture(Sandbox);
-    Fixture.WriteLayerGroupList({"<g>A</g>", "<g>B</g>", "<g>C</g>"});
+    Fixture.WriteLayerGroupList({ "<g>A</g>", "<g>B</g>", "<g>C</g>" });
     Fixture.AddGroup("B");
     Fixture.AddGroup("C");
     TScriptedDialogs Recorder;
@@ -132,14 +133,14 @@ void TestLayerGroupMgmt::DrawOrder()
 {
     TSandbox Sandbox;
     const TMapFixture Fixture(Sandbox);
-    Fixture.WriteLayerGroupList({"<g draworder=\"5\">A</g>", "<g draworder=\"1\">B</g>", "<g draworder=\"3\">C</g>",
-                                 "<g>D</g>"});
-    for (const char *Group : {"A", "B", "C", "D"})
-        Fixture.AddMainlayer(Group, "M", "M", {"none"}, {"roads"});
+    Fixture.WriteLayerGroupList(
+        { "<g draworder=\"5\">A</g>", "<g draworder=\"1\">B</g>", "<g draworder=\"3\">C</g>", "<g>D</g>" });
+    for (const char *Group : { "A", "B", "C", "D" })
+        Fixture.AddMainlayer(Group, "M", "M", { "none" }, { "roads" });
     Sandbox.WritePng("Map/layers/A/M/roads.png", 2, 2);
     const TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, {});
     QCOMPARE(Mgmt.GetLayerGroup(0)->LayerGroupDirName, QStringLiteral("A"));
-    QCOMPARE(VisualOrder(Mgmt), (QStringList{"D", "B", "C", "A"}));
+    QCOMPARE(VisualOrder(Mgmt), (QStringList { "D", "B", "C", "A" }));
     QCOMPARE(Mgmt.GetLayerGroup(3)->DrawOrderNumber(), -1);
     TGSMainlayer *WithPng = Mgmt.GetLayerGroup(0)->GetMainlayers(0);
     QCOMPARE(WithPng->GetLayerImg(0)->DrawOrderNumber, 5);
@@ -149,13 +150,13 @@ void TestLayerGroupMgmt::BadDrawOrder()
 {
     TSandbox Sandbox;
     const TMapFixture Fixture(Sandbox);
-    Fixture.WriteLayerGroupList({"<g draworder=\"0\">A</g>", "<g draworder=\"x\">B</g>", "<g draworder=\"2\">C</g>"});
-    for (const char *Group : {"A", "B", "C"})
+    Fixture.WriteLayerGroupList({ "<g draworder=\"0\">A</g>", "<g draworder=\"x\">B</g>", "<g draworder=\"2\">C</g>" });
+    for (const char *Group : { "A", "B", "C" })
         Fixture.AddGroup(Group);
     TScriptedDialogs Recorder;
     const TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, {});
-    QCOMPARE(*LoadErrorList(), QStringList{"Zeichenungs-Reihenfolge von 'B' konnte nicht ermittelt werden"});
-    QCOMPARE(VisualOrder(Mgmt), (QStringList{"B", "A", "C"}));
+    QCOMPARE(*LoadErrorList(), QStringList { "Zeichenungs-Reihenfolge von 'B' konnte nicht ermittelt werden" });
+    QCOMPARE(VisualOrder(Mgmt), (QStringList { "B", "A", "C" }));
     QCOMPARE(Recorder.Shown.size(), 1);
     QCOMPARE(Recorder.Shown[0].Kind, QStringLiteral("textlist"));
     QCOMPARE(Recorder.Shown[0].Caption, QStringLiteral("ErrorLog"));
@@ -190,7 +191,7 @@ void TestLayerGroupMgmt::GroupAttributes()
     QFETCH(bool, SelectAllDraw);
     TSandbox Sandbox;
     const TMapFixture Fixture(Sandbox);
-    Fixture.WriteLayerGroupList({"<g " + Attributes + ">A</g>"});
+    Fixture.WriteLayerGroupList({ "<g " + Attributes + ">A</g>" });
     Fixture.AddGroup("A");
     TScriptedDialogs Recorder;
     const TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, {});
@@ -208,7 +209,7 @@ void TestLayerGroupMgmt::CaptionsAndDirectEdit()
 {
     TSandbox Sandbox;
     const TMapFixture Fixture(Sandbox);
-    Fixture.WriteLayerGroupList({"<g>Seasons</g>", "<g>Routes</g>"}, "<pngdirectedit>Routes</pngdirectedit>");
+    Fixture.WriteLayerGroupList({ "<g>Seasons</g>", "<g>Routes</g>" }, "<pngdirectedit>Routes</pngdirectedit>");
     Fixture.AddGroup("Seasons", "Jahreszeiten & Wetter");
     Fixture.AddMainlayer("Routes", "Hike", "Hike");
     const TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, Fixture.MapPath() + "/background.jpg");
@@ -226,22 +227,27 @@ void TestLayerGroupMgmt::BrokenFiles_data()
 {
     QTest::addColumn<QString>("File");
     QTest::addColumn<QByteArray>("Content");
-    QTest::addColumn<QString>("Error");   // the error-list line, "" for none
+    QTest::addColumn<QString>("Error"); // the error-list line, "" for none
     QTest::addColumn<QString>("Message"); // how a message box starts, "" for none
     QTest::addColumn<int>("Groups");
-    QTest::newRow("layer-group list missing") << "layers/config.xml" << QByteArray()
-                                              << "Datei '%1/layers/config.xml' nicht vorhanden!" << "" << 0;
-    QTest::newRow("layer-group list malformed") << "layers/config.xml" << QByteArray("<layers><linked_layergroups><g>A</g>")
-                                                << "Datei '%1/layers/config.xml' konnte nicht geöffnet werden!" << "" << 0;
-    QTest::newRow("layer-group list without linked_layergroups") << "layers/config.xml" << QByteArray("<layers/>")
-                                                                 << "Layers <linked_layergroups> nicht vorhanden!" << "" << 0;
-    QTest::newRow("group config malformed") << "layers/A/config.xml" << QByteArray("<group><caption>")
-                                            << "" << "Exception message = " << 1;
-    QTest::newRow("main-layer config malformed") << "layers/A/M/config.xml" << QByteArray("<gslayer")
-                                                 << "" << "Exception message = " << 1;
-    QTest::newRow("png named but missing") << "layers/A/M/config.xml"
-                                           << QByteArray("<gslayer><pnglayers><pnglayer>gone</pnglayer></pnglayers></gslayer>")
-                                           << "Auslesen png-Layer aus xml: '%1/layers/A/M/gone.png' nicht gefunden!" << "" << 1;
+    QTest::newRow("layer-group list missing")
+        << "layers/config.xml" << QByteArray() << "Datei '%1/layers/config.xml' nicht vorhanden!"
+        << "" << 0;
+    QTest::newRow("layer-group list malformed")
+        << "layers/config.xml" << QByteArray("<layers><linked_layergroups><g>A</g>")
+        << "Datei '%1/layers/config.xml' konnte nicht geöffnet werden!"
+        << "" << 0;
+    QTest::newRow("layer-group list without linked_layergroups")
+        << "layers/config.xml" << QByteArray("<layers/>") << "Layers <linked_layergroups> nicht vorhanden!"
+        << "" << 0;
+    QTest::newRow("group config malformed") << "layers/A/config.xml" << QByteArray("<group><caption>") << ""
+                                            << "Exception message = " << 1;
+    QTest::newRow("main-layer config malformed") << "layers/A/M/config.xml" << QByteArray("<gslayer") << ""
+                                                 << "Exception message = " << 1;
+    QTest::newRow("png named but missing")
+        << "layers/A/M/config.xml" << QByteArray("<gslayer><pnglayers><pnglayer>gone</pnglayer></pnglayers></gslayer>")
+        << "Auslesen png-Layer aus xml: '%1/layers/A/M/gone.png' nicht gefunden!"
+        << "" << 1;
 }
 
 void TestLayerGroupMgmt::BrokenFiles()
@@ -253,7 +259,7 @@ void TestLayerGroupMgmt::BrokenFiles()
     QFETCH(int, Groups);
     TSandbox Sandbox;
     const TMapFixture Fixture(Sandbox);
-    Fixture.WriteLayerGroupList({"<g>A</g>"});
+    Fixture.WriteLayerGroupList({ "<g>A</g>" });
     Fixture.AddMainlayer("A", "M", "M");
     if (Content.isEmpty())
         QFile::remove(Fixture.MapPath() + "/" + File);
@@ -263,12 +269,13 @@ void TestLayerGroupMgmt::BrokenFiles()
     TScriptedDialogs Recorder;
     const TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, {});
     QCOMPARE(Mgmt.LayerGroupCount(), Groups);
-    QCOMPARE(*LoadErrorList(), Error.isEmpty() ? QStringList() : QStringList{Error.arg(Fixture.MapPath())});
+    QCOMPARE(*LoadErrorList(), Error.isEmpty() ? QStringList() : QStringList { Error.arg(Fixture.MapPath()) });
     const QStringList Messages = Recorder.Texts("message");
     QCOMPARE(Messages.isEmpty(), Message.isEmpty());
     for (const QString &Shown : Messages)
         QVERIFY2(Shown.startsWith(Message), qPrintable(Shown));
-    QCOMPARE(Recorder.Texts("textlist"), Error.isEmpty() ? QStringList() : QStringList{Error.arg(Fixture.MapPath())});
+    QCOMPARE(
+        Recorder.Texts("textlist"), Error.isEmpty() ? QStringList() : QStringList { Error.arg(Fixture.MapPath()) });
 }
 
 void TestLayerGroupMgmt::ErrorListLivesWithTheManagement()
@@ -291,7 +298,7 @@ void TestLayerGroupMgmt::MainlayersSortByCharacterCode()
 {
     TSandbox Sandbox;
     const TMapFixture Fixture(Sandbox);
-    Fixture.WriteLayerGroupList({"<g>G</g>"});
+    Fixture.WriteLayerGroupList({ "<g>G</g>" });
     Fixture.AddMainlayer("G", "m1", "beta");
     Fixture.AddMainlayer("G", "m2", "alpha");
     Fixture.AddMainlayer("G", "m3", "Zulu");
@@ -302,7 +309,7 @@ void TestLayerGroupMgmt::MainlayersSortByCharacterCode()
     QStringList Order;
     for (int I = 0; I < Group->MainlayersCount(); ++I)
         Order.append(Group->GetMainlayers(I)->Caption() + "/" + Group->GetMainlayers(I)->DirName());
-    QCOMPARE(Order, (QStringList{"Zulu/m3", "alpha/m2", "beta/m1", "beta/m5", "Äpfel/m4"}));
+    QCOMPARE(Order, (QStringList { "Zulu/m3", "alpha/m2", "beta/m1", "beta/m5", "Äpfel/m4" }));
 
     Group->GetMainlayers(0)->SetCaption("zzz");
     QCOMPARE(Group->GetMainlayers(0)->DirName(), QStringLiteral("m3"));
@@ -340,7 +347,7 @@ void TestLayerGroupMgmt::CascadeFromTheSecondOfFourGroups()
     QCOMPARE(VisibleMainlayers(Mgmt.GetLayerGroup(2)), QStringLiteral("Huts"));
     QCOMPARE(VisibleMainlayers(Mgmt.GetLayerGroup(3)), QStringLiteral("Rockfall,Storm"));
     QCOMPARE(Mgmt.FActualLayerCondition.ConditionStringFull(),
-             QStringLiteral("Summer@Seasons+Hike@Routes+Huts@Points+Storm@Hazards"));
+        QStringLiteral("Summer@Seasons+Hike@Routes+Huts@Points+Storm@Hazards"));
 }
 
 void TestLayerGroupMgmt::SelectionThatNoLongerFitsIsReplaced()
@@ -372,13 +379,13 @@ void TestLayerGroupMgmt::ActualConditionFollowsLastGroupAndFreeMode()
     QCOMPARE(Selections(Mgmt), QStringLiteral("Summer Hike Huts Storm"));
     Select(Mgmt, 3, "Rockfall");
     QCOMPARE(Mgmt.FActualLayerCondition.ConditionStringFull(),
-             QStringLiteral("Summer@Seasons+Hike@Routes+Huts@Points+Rockfall@Hazards"));
+        QStringLiteral("Summer@Seasons+Hike@Routes+Huts@Points+Rockfall@Hazards"));
 
     Mgmt.GetLayerGroup(1)->SetFreeMode(true);
     Select(Mgmt, 1, "Ski");
     QCOMPARE(Selections(Mgmt), QStringLiteral("Summer Ski Huts Rockfall"));
     QCOMPARE(Mgmt.FActualLayerCondition.ConditionStringFull(),
-             QStringLiteral("Summer@Seasons+Ski@Routes+Huts@Points+Rockfall@Hazards"));
+        QStringLiteral("Summer@Seasons+Ski@Routes+Huts@Points+Rockfall@Hazards"));
 
     Mgmt.GetLayerGroup(1)->SetFreeMode(false);
     Mgmt.OnMainlayerSelectionChange(Mgmt.GetLayerGroup(1));
@@ -389,10 +396,10 @@ void TestLayerGroupMgmt::DirPrefix()
 {
     TSandbox Sandbox;
     const TMapFixture Fixture(Sandbox);
-    Fixture.WriteLayerGroupList({"<g>G1</g>", "<g used4conditionstring=\"0\">G2</g>", "<g>G3</g>"});
+    Fixture.WriteLayerGroupList({ "<g>G1</g>", "<g used4conditionstring=\"0\">G2</g>", "<g>G3</g>" });
     Fixture.AddMainlayer("G1", "Summer2019", "S");
-    Fixture.AddMainlayer("G2", "A", "A", {"none"});
-    Fixture.AddMainlayer("G3", "Z", "Z", {"A@G2"});
+    Fixture.AddMainlayer("G2", "A", "A", { "none" });
+    Fixture.AddMainlayer("G3", "Z", "Z", { "A@G2" });
     TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, {});
     Select(Mgmt, 0, "Summer2019");
     QCOMPARE(Mgmt.GetLayerGroup(0)->DirPrefix, QString());
@@ -430,7 +437,8 @@ void TestLayerGroupMgmt::Directions()
 {
     TSandbox Sandbox;
     const TMapFixture Fixture(Sandbox);
-    Fixture.WriteLayerGroupList({}, "<directionsclick><dir1>10-0</dir1><dir4>0-40</dir4><dir5>9-9</dir5></directionsclick>");
+    Fixture.WriteLayerGroupList(
+        {}, "<directionsclick><dir1>10-0</dir1><dir4>0-40</dir4><dir5>9-9</dir5></directionsclick>");
     TScriptedDialogs Recorder;
     const TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, {});
     QCOMPARE(Mgmt.GetDirection_ClickCoordXY(1), QStringLiteral("10-0"));
@@ -443,7 +451,7 @@ void TestLayerGroupMgmt::SetDirectionCoordXY()
 {
     TSandbox Sandbox;
     const TMapFixture Fixture(Sandbox);
-    Fixture.WriteLayerGroupList({"<g draworder=\"2\">A</g>"}, "<mine>kept</mine>");
+    Fixture.WriteLayerGroupList({ "<g draworder=\"2\">A</g>" }, "<mine>kept</mine>");
     Fixture.AddGroup("A");
     TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, {});
     Mgmt.SetDirectionCoordXY(3, "120-80");

@@ -97,7 +97,7 @@ QRgb QuickSpotPixel(int X, int Y, int PX, int PY)
 
 TGSMainlayer LoadLayer(const TSandbox &Sandbox)
 {
-    return TGSMainlayer(Sandbox.Path(Layer), TRect{0, 0, 40, 40});
+    return TGSMainlayer(Sandbox.Path(Layer), TRect { 0, 0, 40, 40 });
 }
 
 // The main layer's config.xml with the PNG-layer list Names.
@@ -157,7 +157,7 @@ void TestMainlayerDraw::PictureGroupMarker()
     TBitmap32 Bitmap(40, 40);
     Mainlayer.DrawToLayer_PicturePoints(Bitmap);
     QCOMPARE(FirstDifference(Bitmap, [&](int PX, int PY) { return Drawn ? PictureGroupPixel(X, Y, PX, PY) : 0; }),
-             QString());
+        QString());
 }
 
 void TestMainlayerDraw::PictureGroupAtOriginShowsItsBottomRightQuarter()
@@ -200,8 +200,8 @@ void TestMainlayerDraw::QuickSpotMarker()
     QCOMPARE(Mainlayer.QuickSpotPictureCount(), 1);
     TBitmap32 Bitmap(40, 40);
     Mainlayer.DrawToLayer_QuickSpots(Bitmap);
-    QCOMPARE(FirstDifference(Bitmap, [&](int PX, int PY) { return Drawn ? QuickSpotPixel(X, Y, PX, PY) : 0; }),
-             QString());
+    QCOMPARE(
+        FirstDifference(Bitmap, [&](int PX, int PY) { return Drawn ? QuickSpotPixel(X, Y, PX, PY) : 0; }), QString());
 }
 
 void TestMainlayerDraw::QuickSpotLabel()
@@ -216,9 +216,9 @@ void TestMainlayerDraw::QuickSpotLabel()
     QVERIFY(W > 20 && H > 10);
     const QRect Box(QPoint(103, 8), QPoint(106 + W, 11 + H));
     const QRect Ink(105, 10, W, H);
-    for (const QPoint &Corner : {Box.topLeft(), Box.topRight(), Box.bottomLeft(), Box.bottomRight()})
+    for (const QPoint &Corner : { Box.topLeft(), Box.topRight(), Box.bottomLeft(), Box.bottomRight() })
         QCOMPARE(Hex(Bitmap.Pixel(Corner.x(), Corner.y())), Hex(Black));
-    for (const QPoint &Outside : {QPoint(102, 8), QPoint(103, 7), QPoint(107 + W, 8), QPoint(105, 12 + H)})
+    for (const QPoint &Outside : { QPoint(102, 8), QPoint(103, 7), QPoint(107 + W, 8), QPoint(105, 12 + H) })
         QCOMPARE(Hex(Bitmap.Pixel(Outside.x(), Outside.y())), Hex(0));
     int Green = 0;
     for (int Y = Box.top(); Y <= Box.bottom(); ++Y)
@@ -238,9 +238,12 @@ void TestMainlayerDraw::EmbeddedGraphicsFirstInOrderLieOnTop_data()
 {
     QTest::addColumn<QString>("Under");
     QTest::addColumn<QString>("Over");
-    QTest::newRow("lower case") << "b" << "a";
-    QTest::newRow("case is ignored") << "B" << "a";
-    QTest::newRow("case is ignored, upper case on top") << "b" << "A";
+    QTest::newRow("lower case") << "b"
+                                << "a";
+    QTest::newRow("case is ignored") << "B"
+                                     << "a";
+    QTest::newRow("case is ignored, upper case on top") << "b"
+                                                        << "A";
 }
 
 // Under is a 10-pixel half-transparent blue square, Over a 5-pixel red one,
@@ -262,10 +265,10 @@ void TestMainlayerDraw::EmbeddedGraphicsFirstInOrderLieOnTop()
     const QRgb Blended = BlendPixel(Blue.rgba(), White, 128);
     const QRect UnderArea(5, 5, 10, 10), OverArea(8, 8, 5, 5);
     QCOMPARE(FirstDifference(Bitmap,
-                             [&](int X, int Y) {
-                                 return OverArea.contains(X, Y) ? Red : UnderArea.contains(X, Y) ? Blended : White;
-                             }),
-             QString());
+                 [&](int X, int Y) {
+                     return OverArea.contains(X, Y) ? Red : UnderArea.contains(X, Y) ? Blended : White;
+                 }),
+        QString());
     QCOMPARE(FErrors, QStringList());
 }
 
@@ -276,9 +279,9 @@ void TestMainlayerDraw::BadEmbeddedGraphicMarkers_data()
     QTest::addColumn<QStringList>("Errors");
     QTest::addColumn<QStringList>("Messages");
     const QStringList None;
-    QTest::newRow("no dash") << "flag@12x40" << true << QStringList{"flag@12x40: Fehlerhafte Koordinaten"} << None;
-    QTest::newRow("bad number") << "flag@1-x" << true << QStringList{"flag@1-x: Fehlerhafte Koordinaten"}
-                                << QStringList{"Error Get XYCoordinates of '1-x'"};
+    QTest::newRow("no dash") << "flag@12x40" << true << QStringList { "flag@12x40: Fehlerhafte Koordinaten" } << None;
+    QTest::newRow("bad number") << "flag@1-x" << true << QStringList { "flag@1-x: Fehlerhafte Koordinaten" }
+                                << QStringList { "Error Get XYCoordinates of '1-x'" };
     QTest::newRow("no dash, no graphic") << "flag@12x40" << false << None << None;
     QTest::newRow("bad number, no graphic") << "flag@1-x" << false << None << None;
     QTest::newRow("no @") << "flag" << true << None << None;
@@ -319,14 +322,14 @@ void TestMainlayerDraw::PngLayerOfOtherSizeIsDrawnAtOrigin()
 {
     const QColor Blue(0, 0, 255, 128);
     FSandbox->WritePng(QStringLiteral("M/roads.png"), 600, 400, Blue);
-    WritePngLayerList(*FSandbox, {QStringLiteral("roads")});
+    WritePngLayerList(*FSandbox, { QStringLiteral("roads") });
     TBitmap32 Bitmap(1000, 800);
     Bitmap.Clear(White);
-    TGSMainlayer(FSandbox->Path(Layer), TRect{0, 0, 1000, 800}).DrawToLayer_PNG(Bitmap);
+    TGSMainlayer(FSandbox->Path(Layer), TRect { 0, 0, 1000, 800 }).DrawToLayer_PNG(Bitmap);
     const QRgb Blended = BlendPixel(Blue.rgba(), White, 128);
     const QRect Covered(0, 0, 600, 400);
-    QCOMPARE(FirstDifference(Bitmap, [&](int X, int Y) { return Covered.contains(X, Y) ? Blended : White; }),
-             QString());
+    QCOMPARE(
+        FirstDifference(Bitmap, [&](int X, int Y) { return Covered.contains(X, Y) ? Blended : White; }), QString());
 }
 
 // "zeta" is listed first and drawn first; "alpha", a 2 x 2 square, covers
@@ -335,7 +338,7 @@ void TestMainlayerDraw::LaterPngLayersLieOnTop()
 {
     FSandbox->WritePng(QStringLiteral("M/zeta.png"), 4, 4, Qt::red);
     FSandbox->WritePng(QStringLiteral("M/alpha.png"), 2, 2, Qt::yellow);
-    WritePngLayerList(*FSandbox, {QStringLiteral("zeta"), QStringLiteral("alpha")});
+    WritePngLayerList(*FSandbox, { QStringLiteral("zeta"), QStringLiteral("alpha") });
     TBitmap32 Bitmap(4, 4);
     LoadLayer(*FSandbox).DrawToLayer_PNG(Bitmap);
     QCOMPARE(FirstDifference(Bitmap, [](int X, int Y) { return X < 2 && Y < 2 ? Yellow : Red; }), QString());
@@ -352,7 +355,7 @@ void TestMainlayerDraw::UnreadablePngLayerThrows()
 {
     QFETCH(bool, Removed);
     const QString Path = FSandbox->WritePng(QStringLiteral("M/roads.png"), 4, 4, Qt::red);
-    WritePngLayerList(*FSandbox, {QStringLiteral("roads")});
+    WritePngLayerList(*FSandbox, { QStringLiteral("roads") });
     const TGSMainlayer Mainlayer = LoadLayer(*FSandbox);
     if (Removed)
         QVERIFY(QFile::remove(Path));

@@ -32,9 +32,12 @@ void TestMap::NameAndPaths_data()
 {
     QTest::addColumn<QString>("Folder");
     QTest::addColumn<QString>("Name");
-    QTest::newRow("plain") << "/data/maps/Alps" << "Alps";
-    QTest::newRow("blanks and umlauts") << "/data/maps/Hohe Tauern Süd" << "Hohe Tauern Süd";
-    QTest::newRow("dot in the name") << "/data/maps/St. Moritz" << "St. Moritz";
+    QTest::newRow("plain") << "/data/maps/Alps"
+                           << "Alps";
+    QTest::newRow("blanks and umlauts") << "/data/maps/Hohe Tauern Süd"
+                                        << "Hohe Tauern Süd";
+    QTest::newRow("dot in the name") << "/data/maps/St. Moritz"
+                                     << "St. Moritz";
 }
 
 void TestMap::NameAndPaths()
@@ -70,7 +73,7 @@ void TestMap::BGRectFromHeader()
     QVERIFY(Picture.save(Folder + QStringLiteral("/background.jpg"), Format.constData()));
 
     const TMap Map(Folder);
-    QCOMPARE(Map.BGRect(), (TRect{0, 0, Size.width(), Size.height()}));
+    QCOMPARE(Map.BGRect(), (TRect { 0, 0, Size.width(), Size.height() }));
     QCOMPARE(Map.BGRect().Width(), Size.width());
     QCOMPARE(Map.MapName(), QStringLiteral("Alps"));
 }

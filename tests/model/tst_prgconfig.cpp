@@ -20,7 +20,8 @@ namespace {
 
 QByteArray ConfigXml(const QByteArray &Root, const QByteArray &Children)
 {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<" + Root + ">\n <config>\n" + Children + " </config>\n <layereditor/>\n</" + Root + ">\n";
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<" + Root + ">\n <config>\n" + Children
+        + " </config>\n <layereditor/>\n</" + Root + ">\n";
 }
 
 const QByteArray AllFour = "  <mapfolder>maps</mapfolder>\n  <showmylogo>1</showmylogo>\n"
@@ -39,32 +40,35 @@ void TestPrgConfig::ReadsSettings_data()
     QTest::addColumn<QString>("ErrorNames"); // a word the error box must contain; empty: no error
 
     QTest::newRow("complete") << ConfigXml("kivo", AllFour) << "maps" << 1 << 30 << -40 << true << "";
-    QTest::newRow("document element of any name") << ConfigXml("settings", AllFour) << "maps" << 1 << 30 << -40 << true << "";
-    QTest::newRow("elements in another order")
-        << ConfigXml("kivo", "<presszoom>5</presszoom><timewarning>2</timewarning><showmylogo>0</showmylogo><mapfolder>m</mapfolder>")
-        << "m" << 0 << 2 << 5 << true << "";
-    QTest::newRow("mapfolder keeps its blanks")
-        << ConfigXml("kivo", "<mapfolder> my maps </mapfolder><showmylogo>1</showmylogo><timewarning>3</timewarning><presszoom>4</presszoom>")
-        << " my maps " << 1 << 3 << 4 << true << "";
-    QTest::newRow("empty mapfolder is no error")
-        << ConfigXml("kivo", "<mapfolder/><showmylogo>1</showmylogo><timewarning>3</timewarning><presszoom>4</presszoom>")
-        << "" << 1 << 3 << 4 << true << "";
+    QTest::newRow("document element of any name")
+        << ConfigXml("settings", AllFour) << "maps" << 1 << 30 << -40 << true << "";
+    QTest::newRow("elements in another order") << ConfigXml("kivo",
+        "<presszoom>5</presszoom><timewarning>2</timewarning><showmylogo>0</showmylogo><mapfolder>m</mapfolder>")
+                                               << "m" << 0 << 2 << 5 << true << "";
+    QTest::newRow("mapfolder keeps its blanks") << ConfigXml("kivo",
+        "<mapfolder> my maps "
+        "</mapfolder><showmylogo>1</showmylogo><timewarning>3</timewarning><presszoom>4</presszoom>")
+                                                << " my maps " << 1 << 3 << 4 << true << "";
+    QTest::newRow("empty mapfolder is no error") << ConfigXml(
+        "kivo", "<mapfolder/><showmylogo>1</showmylogo><timewarning>3</timewarning><presszoom>4</presszoom>")
+                                                 << "" << 1 << 3 << 4 << true << "";
     QTest::newRow("timewarning missing stops there")
-        << ConfigXml("kivo", "<mapfolder>maps</mapfolder><showmylogo>7</showmylogo><presszoom>4</presszoom>")
-        << "maps" << 7 << 0 << 0 << false << "timewarning";
-    QTest::newRow("presszoom not a number")
-        << ConfigXml("kivo", "<mapfolder>maps</mapfolder><showmylogo>7</showmylogo><timewarning>3</timewarning><presszoom>abc</presszoom>")
-        << "maps" << 7 << 3 << 0 << false << "abc";
-    QTest::newRow("number with a fraction")
-        << ConfigXml("kivo", "<mapfolder>maps</mapfolder><showmylogo>1.5</showmylogo><timewarning>3</timewarning><presszoom>4</presszoom>")
-        << "maps" << 0 << 0 << 0 << false << "1.5";
-    QTest::newRow("number too large for 32 bits")
-        << ConfigXml("kivo", "<mapfolder>maps</mapfolder><showmylogo>1</showmylogo><timewarning>99999999999</timewarning><presszoom>4</presszoom>")
-        << "maps" << 1 << 0 << 0 << false << "99999999999";
-    QTest::newRow("no config element")
-        << QByteArray("<kivo><layereditor/></kivo>") << "" << 0 << 0 << 0 << false << "config";
-    QTest::newRow("malformed xml")
-        << QByteArray("<kivo><config><mapfolder>maps</mapfolder>") << "" << 0 << 0 << 0 << false << "config.xml";
+        << ConfigXml("kivo", "<mapfolder>maps</mapfolder><showmylogo>7</showmylogo><presszoom>4</presszoom>") << "maps"
+        << 7 << 0 << 0 << false << "timewarning";
+    QTest::newRow("presszoom not a number") << ConfigXml("kivo",
+        "<mapfolder>maps</mapfolder><showmylogo>7</showmylogo><timewarning>3</timewarning><presszoom>abc</presszoom>")
+                                            << "maps" << 7 << 3 << 0 << false << "abc";
+    QTest::newRow("number with a fraction") << ConfigXml("kivo",
+        "<mapfolder>maps</mapfolder><showmylogo>1.5</showmylogo><timewarning>3</timewarning><presszoom>4</presszoom>")
+                                            << "maps" << 0 << 0 << 0 << false << "1.5";
+    QTest::newRow("number too large for 32 bits") << ConfigXml("kivo",
+        "<mapfolder>maps</mapfolder><showmylogo>1</showmylogo><timewarning>99999999999</timewarning><presszoom>4</"
+        "presszoom>") << "maps" << 1 << 0 << 0 << false
+                                                  << "99999999999";
+    QTest::newRow("no config element") << QByteArray("<kivo><layereditor/></kivo>") << "" << 0 << 0 << 0 << false
+                                       << "config";
+    QTest::newRow("malformed xml") << QByteArray("<kivo><config><mapfolder>maps</mapfolder>") << "" << 0 << 0 << 0
+                                   << false << "config.xml";
     QTest::newRow("empty file") << QByteArray() << "" << 0 << 0 << 0 << false << "config.xml";
 }
 

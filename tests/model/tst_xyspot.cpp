@@ -29,23 +29,32 @@ void TestXYSpot::ParseSpotName_data()
     QTest::addColumn<bool>("Valid");
     QTest::addColumn<QString>("Message");
 
-    QTest::newRow("folder with caption") << "120-340@Old Mill" << "Old Mill" << 120 << 340 << true << "";
-    QTest::newRow("file with caption") << "120-340@Old Mill.jpg" << "Old Mill" << 120 << 340 << true << "";
-    QTest::newRow("coordinates only") << "120-340" << "120-340" << 120 << 340 << true << "";
-    QTest::newRow("no coordinates, no dash") << "Old Mill" << "Old Mill" << -1 << -1 << false << "";
-    QTest::newRow("dash but no numbers") << "Old-Mill" << "Old-Mill" << -1 << -1 << false
-                                         << "Error Get XYCoordinates of 'Old-Mill'";
-    QTest::newRow("later @ stay in caption") << "120-340@A@B" << "A@B" << 120 << 340 << true << "";
-    QTest::newRow("negative x cannot be encoded") << "-5-10@X" << "X" << -1 << -1 << false
-                                                  << "Error Get XYCoordinates of '-5-10'";
-    QTest::newRow("dot in folder name cuts caption") << "120-340@St. Mary" << "St" << 120 << 340 << true << "";
-    QTest::newRow("negative y") << "5--10@Low" << "Low" << 5 << -10 << true << "";
-    QTest::newRow("no dash before @") << "120@Gate" << "Gate" << -1 << -1 << false << "";
-    QTest::newRow("quote in coordinates doubled") << "1'2-3@Q" << "Q" << -1 << -1 << false
-                                                  << "Error Get XYCoordinates of '1''2-3'";
-    QTest::newRow("blank after dash") << "12- 3@Gap" << "Gap" << -1 << -1 << false
-                                      << "Error Get XYCoordinates of '12- 3'";
-    QTest::newRow("empty caption") << "7-0@" << "" << 7 << 0 << true << "";
+    QTest::newRow("folder with caption") << "120-340@Old Mill"
+                                         << "Old Mill" << 120 << 340 << true << "";
+    QTest::newRow("file with caption") << "120-340@Old Mill.jpg"
+                                       << "Old Mill" << 120 << 340 << true << "";
+    QTest::newRow("coordinates only") << "120-340"
+                                      << "120-340" << 120 << 340 << true << "";
+    QTest::newRow("no coordinates, no dash") << "Old Mill"
+                                             << "Old Mill" << -1 << -1 << false << "";
+    QTest::newRow("dash but no numbers") << "Old-Mill"
+                                         << "Old-Mill" << -1 << -1 << false << "Error Get XYCoordinates of 'Old-Mill'";
+    QTest::newRow("later @ stay in caption") << "120-340@A@B"
+                                             << "A@B" << 120 << 340 << true << "";
+    QTest::newRow("negative x cannot be encoded") << "-5-10@X"
+                                                  << "X" << -1 << -1 << false << "Error Get XYCoordinates of '-5-10'";
+    QTest::newRow("dot in folder name cuts caption") << "120-340@St. Mary"
+                                                     << "St" << 120 << 340 << true << "";
+    QTest::newRow("negative y") << "5--10@Low"
+                                << "Low" << 5 << -10 << true << "";
+    QTest::newRow("no dash before @") << "120@Gate"
+                                      << "Gate" << -1 << -1 << false << "";
+    QTest::newRow("quote in coordinates doubled") << "1'2-3@Q"
+                                                  << "Q" << -1 << -1 << false << "Error Get XYCoordinates of '1''2-3'";
+    QTest::newRow("blank after dash") << "12- 3@Gap"
+                                      << "Gap" << -1 << -1 << false << "Error Get XYCoordinates of '12- 3'";
+    QTest::newRow("empty caption") << "7-0@"
+                                   << "" << 7 << 0 << true << "";
 }
 
 void TestXYSpot::ParseSpotName()
@@ -66,7 +75,7 @@ void TestXYSpot::ParseSpotName()
     QCOMPARE(Spot.PosY(), Y);
     QCOMPARE(Spot.IsValid(), Valid);
     QVERIFY(!Spot.NoPicture());
-    QCOMPARE(Recorder.Texts(QStringLiteral("message")), Message.isEmpty() ? QStringList() : QStringList{Message});
+    QCOMPARE(Recorder.Texts(QStringLiteral("message")), Message.isEmpty() ? QStringList() : QStringList { Message });
 }
 
 void TestXYSpot::GetXYCoordinates_data()
@@ -117,8 +126,9 @@ void TestXYSpot::PictureGroupListsJpegs()
     TPictureGroup Group(Sandbox.Path(QStringLiteral("120-340@Old Mill")));
     QCOMPARE(Group.Caption(), QStringLiteral("Old Mill"));
     QCOMPARE(Group.PicCount(), 2);
-    QCOMPARE(Group.PicList(), (QStringList{Sandbox.Path(QStringLiteral("120-340@Old Mill/B.JPG")),
-                                Sandbox.Path(QStringLiteral("120-340@Old Mill/a.jpg"))}));
+    QCOMPARE(Group.PicList(),
+        (QStringList { Sandbox.Path(QStringLiteral("120-340@Old Mill/B.JPG")),
+            Sandbox.Path(QStringLiteral("120-340@Old Mill/a.jpg")) }));
 
     Sandbox.WriteJpeg(QStringLiteral("120-340@Old Mill/c.jpg"), 4, 4);
     Group.ScanForJpgFiles();

@@ -174,7 +174,7 @@ void TestFrame_GSLayer::MouseClickOnShownPanel()
     const QList<QRadioButton *> Buttons = Map.Frame(0).findChildren<QRadioButton *>();
     QTest::mouseClick(Buttons.at(1), Qt::LeftButton, {}, QPoint(5, Buttons.at(1)->height() / 2));
     QCOMPARE(CheckedText(Map.Frame(0)), QStringLiteral("Winter"));
-    QCOMPARE(RadioTexts(Map.Frame(1)), (QStringList{"Ski", "Walk"}));
+    QCOMPARE(RadioTexts(Map.Frame(1)), (QStringList { "Ski", "Walk" }));
     QCOMPARE(Map.HookCalls, 1);
 }
 

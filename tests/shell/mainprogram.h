@@ -26,7 +26,8 @@ struct TProgram
     // A map of Groups chained groups "G1", "G2" ..., each with the main
     // layers "A" and "B" that fit every selection.
     void AddGroupsMap(const QString &Name, int Groups) const;
-    void WriteMainlayer(const QString &Folder, int Size, QRgb Colour, const QString &Caption = QStringLiteral("Layer")) const;
+    void WriteMainlayer(
+        const QString &Folder, int Size, QRgb Colour, const QString &Caption = QStringLiteral("Layer")) const;
 
     TSandbox Sandbox;
     TScriptedDialogs Dialogs;

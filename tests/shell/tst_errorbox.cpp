@@ -26,7 +26,7 @@ void TestErrorBox::UnhandledErrorsReachTheErrorBox()
     QTimer::singleShot(5, [&WentOn] { WentOn = true; });
     QTRY_VERIFY(WentOn);
     QCOMPARE(Recorder.Texts(QStringLiteral("error")),
-             (QStringList{QStringLiteral("Datei 'x' nicht vorhanden!"), QStringLiteral("plain failure")}));
+        (QStringList { QStringLiteral("Datei 'x' nicht vorhanden!"), QStringLiteral("plain failure") }));
 }
 
 int main(int argc, char *argv[])

@@ -41,7 +41,6 @@ private slots:
     void ClosingSavesTheNotes();
 };
 
-
 void TestForm_Main::StatusBarShowsVersionAndFolder()
 {
     TProgram Program;
@@ -150,8 +149,8 @@ void TestForm_Main::MapWithoutLayersShowsMessageAndStaysUsable()
     QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
     QVERIFY(!SelectAndLoad(Form, QStringLiteral("Empty")));
     const QString Expected = QStringLiteral("Verzeichnis '")
-                             + QDir::toNativeSeparators(Program.Sandbox.Path(QStringLiteral("maps/Empty/layers")))
-                             + QStringLiteral("' existiert nicht!");
+        + QDir::toNativeSeparators(Program.Sandbox.Path(QStringLiteral("maps/Empty/layers")))
+        + QStringLiteral("' existiert nicht!");
     QCOMPARE(Program.Dialogs.Texts(QStringLiteral("message")), QStringList { Expected });
     QVERIFY(Form.LayerGroupMgmt() == nullptr);
     QVERIFY(Form.Frame_GSLayers() == nullptr);
@@ -191,7 +190,8 @@ void TestForm_Main::BrokenLayersConfigShowsTheErrorLog()
     QCOMPARE(Program.Dialogs.Shown.first().Kind, QStringLiteral("textlist"));
     QCOMPARE(Program.Dialogs.Shown.first().Caption, QStringLiteral("ErrorLog"));
     QCOMPARE(Program.Dialogs.Shown.first().Text,
-             QStringLiteral("Datei '") + QDir::toNativeSeparators(Config) + QStringLiteral("' konnte nicht geöffnet werden!"));
+        QStringLiteral("Datei '") + QDir::toNativeSeparators(Config)
+            + QStringLiteral("' konnte nicht geöffnet werden!"));
     QCOMPARE(Form.LayerGroupMgmt()->LayerGroupCount(), 0);
     QCOMPARE(Form.Frame_GSLayers()->FrameCount(), 0);
     QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), AlphaColour);

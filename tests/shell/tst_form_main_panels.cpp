@@ -84,8 +84,8 @@ void TestForm_MainPanels::CloseButtonFoldsAndUnfoldsThePanel()
     QVERIFY(!Form.Panel_FrameCheckInfo->text().isEmpty());
     const int Folded = LayerPanelHeight(Form);
     QVERIFY(Folded < 60);
-    QCOMPARE(Folded, Form.SpeedButton_PanelLayerUpClose->geometry().bottom() + 1
-                         + Form.Panel_FrameCheckInfo->sizeHint().height());
+    QCOMPARE(Folded,
+        Form.SpeedButton_PanelLayerUpClose->geometry().bottom() + 1 + Form.Panel_FrameCheckInfo->sizeHint().height());
 
     Form.SpeedButton_PanelLayerUpClose->click();
     QCOMPARE(LayerPanelHeight(Form), 216);
@@ -114,13 +114,13 @@ void TestForm_MainPanels::FoldingDoesNothingWithoutAMap()
 void TestForm_MainPanels::PicsMenusListTheJpegFiles_data()
 {
     QTest::addColumn<QStringList>("Files"); // in the program's "globalpics"; empty: no folder
-    QTest::addColumn<QString>("Title");     // empty: the menu stays hidden
+    QTest::addColumn<QString>("Title"); // empty: the menu stays hidden
     QTest::addColumn<QStringList>("Entries");
     QTest::newRow("no folder") << QStringList() << QString() << QStringList();
     QTest::newRow("no jpeg") << QStringList { QStringLiteral("readme.txt") } << QString() << QStringList();
-    QTest::newRow("two of three")
-        << QStringList { QStringLiteral("b.jpg"), QStringLiteral("a.jpg"), QStringLiteral("c.png") }
-        << QStringLiteral("Global Pics (2)") << QStringList { QStringLiteral("a=a.jpg"), QStringLiteral("b=b.jpg") };
+    QTest::newRow("two of three") << QStringList { QStringLiteral("b.jpg"), QStringLiteral("a.jpg"),
+        QStringLiteral("c.png") } << QStringLiteral("Global Pics (2)")
+                                  << QStringList { QStringLiteral("a=a.jpg"), QStringLiteral("b=b.jpg") };
 }
 
 void TestForm_MainPanels::PicsMenusListTheJpegFiles()

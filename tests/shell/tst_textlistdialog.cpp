@@ -39,8 +39,8 @@ void TestTextListDialog::ClosingChangesListOnlyWhenEditedAndOk_data()
     QTest::addColumn<QString>("Button");
     QTest::addColumn<bool>("Result");
     QTest::addColumn<QStringList>("After");
-    const QStringList Original{"first line", "second line"};
-    const QStringList Edited{"edited", "lines", "three"};
+    const QStringList Original { "first line", "second line" };
+    const QStringList Edited { "edited", "lines", "three" };
     QTest::newRow("editable, Ok") << true << "Button_Ok" << true << Edited;
     QTest::newRow("editable, Abort") << true << "Button_Abort" << false << Original;
     QTest::newRow("read-only, Ok") << false << "Button_Ok" << true << Original;
@@ -54,26 +54,26 @@ void TestTextListDialog::ClosingChangesListOnlyWhenEditedAndOk()
     QFETCH(bool, Result);
     QFETCH(QStringList, After);
 
-    QStringList List{"first line", "second line"};
+    QStringList List { "first line", "second line" };
     WhenOpen([Button](TForm_TextList *Form) {
         auto *Memo = Form->findChild<QPlainTextEdit *>(QStringLiteral("Memo_TextList"));
         if (!Memo->isReadOnly()) {
             Memo->selectAll();
-            for (const char *Line : {"edited", "lines", "three"}) {
+            for (const char *Line : { "edited", "lines", "three" }) {
                 QTest::keyClicks(Memo, QString::fromLatin1(Line));
                 QTest::keyClick(Memo, Qt::Key_Return);
             }
         }
         Form->findChild<QPushButton *>(Button)->click();
     });
-    QCOMPARE(ShowTextListDialog(QStringLiteral("ErrorLog"), List, QStringLiteral("Arial"), Editable, true, 400),
-             Result);
+    QCOMPARE(
+        ShowTextListDialog(QStringLiteral("ErrorLog"), List, QStringLiteral("Arial"), Editable, true, 400), Result);
     QCOMPARE(List, After);
 }
 
 void TestTextListDialog::Layout()
 {
-    const TForm_TextList Form(QStringLiteral("ErrorLog"), {"a", "b"}, QStringLiteral("Arial"), false, true, 400);
+    const TForm_TextList Form(QStringLiteral("ErrorLog"), { "a", "b" }, QStringLiteral("Arial"), false, true, 400);
     auto *Memo = Form.findChild<QPlainTextEdit *>(QStringLiteral("Memo_TextList"));
     auto *Ok = Form.findChild<QPushButton *>(QStringLiteral("Button_Ok"));
     auto *Abort = Form.findChild<QPushButton *>(QStringLiteral("Button_Abort"));

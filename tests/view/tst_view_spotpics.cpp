@@ -34,8 +34,8 @@ struct TSpotPicsMap
         : Map(QSize(400, 300))
     {
         for (const char *Name : { "a.jpg", "c.jpg", "b.jpg" })
-            Map.Sandbox.WriteJpeg(QStringLiteral("Map/layers/Base/Plain/pictures/100-80@Mill/") + QLatin1String(Name),
-                                  80, 60);
+            Map.Sandbox.WriteJpeg(
+                QStringLiteral("Map/layers/Base/Plain/pictures/100-80@Mill/") + QLatin1String(Name), 80, 60);
         Map.Load();
         Map.Group(QStringLiteral("Base"))->SelectedMainlayer()->LoadSpotPictures();
         Map.View->resize(900, 600);
