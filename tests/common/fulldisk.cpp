@@ -1,0 +1,40 @@
+#include "fulldisk.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int ExitActionTrue = 10;
+constexpr int ExitActionFalse = 11;
+
+[[noreturn]] void RunChild(qint64 LimitBytes, const std::function<bool()> &Action)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit Limit { rlim_t(LimitBytes), rlim_t(LimitBytes) };
+    if (setrlimit(RLIMIT_FSIZE, &Limit) != 0)
+        _exit(1);
+    _exit(Action() ? ExitActionTrue : ExitActionFalse);
+}
+
+} // namespace
+
+TChildOutcome RunOnFullDisk(qint64 LimitBytes, const std::function<bool()> &Action)
+{
+    const pid_t Child = fork();
+    if (Child == 0)
+        RunChild(LimitBytes, Action);
+    int Status = 0;
+    if (Child < 0 || waitpid(Child, &Status, 0) != Child || !WIFEXITED(Status))
+        return TChildOutcome::Crashed;
+    switch (WEXITSTATUS(Status)) {
+    case ExitActionTrue:
+        return TChildOutcome::ActionTrue;
+    case ExitActionFalse:
+        return TChildOutcome::ActionFalse;
+    default:
+        return TChildOutcome::Crashed;
+    }
+}

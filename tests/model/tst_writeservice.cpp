@@ -1,0 +1,115 @@
+#include "common/fulldisk.h"
+#include "common/sandbox.h"
+#include "model/writeservice.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+// The one door for writes: a write either completes or leaves the old file
+// byte for byte, and says why it failed.
+class TestWriteService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void FullDiskKeepsOldFile_data();
+    void FullDiskKeepsOldFile();
+    void WriterErrorKeepsOldFile();
+    void NewFileIsWritten();
+    void UnchangedContentIsNotRewritten();
+    void SymbolicLinkKeepsPointingAtItsTarget();
+    void MissingFolderIsReported();
+};
+
+namespace {
+
+const QByteArray OldContent = QByteArray("<old>keep me</old>\n");
+
+ino_t Inode(const QString &Path)
+{
+    struct stat Info {};
+    return stat(QFile::encodeName(Path).constData(), &Info) == 0 ? Info.st_ino : 0;
+}
+
+} // namespace
+
+void TestWriteService::FullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<int>("SpaceLeft");
+    QTest::addColumn<int>("NewSize");
+    QTest::newRow("no space, small file") << 0 << 2000;
+    QTest::newRow("some space, small file") << 1024 << 4000;
+    QTest::newRow("some space, large file") << 64 * 1024 << 4 * 1024 * 1024;
+}
+
+void TestWriteService::FullDiskKeepsOldFile()
+{
+    QFETCH(int, SpaceLeft);
+    QFETCH(int, NewSize);
+    TSandbox Sandbox;
+    const QString File = Sandbox.WriteFile("layers/config.xml", OldContent);
+    const TChildOutcome Outcome = RunOnFullDisk(SpaceLeft, [&] {
+        const TWriteResult Result = WriteFileAtomically(File, QByteArray(NewSize, 'x'));
+        return !Result.Ok() && Result.Reason().contains(File);
+    });
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(File), OldContent);
+    QCOMPARE(QDir(Sandbox.Path("layers")).entryList(QDir::Files | QDir::Hidden), QStringList { "config.xml" });
+}
+
+void TestWriteService::WriterErrorKeepsOldFile()
+{
+    TSandbox Sandbox;
+    const QString File = Sandbox.WriteFile("mapnotes.txt", OldContent);
+    const TWriteResult Result = WriteFileAtomically(File, [](QIODevice &Device) {
+        Device.write("half of it");
+        return QStringLiteral("the encoder gave up");
+    });
+    QVERIFY(!Result.Ok());
+    QVERIFY2(Result.Reason().contains("the encoder gave up"), qPrintable(Result.Reason()));
+    QCOMPARE(FileContent(File), OldContent);
+}
+
+void TestWriteService::NewFileIsWritten()
+{
+    TSandbox Sandbox;
+    const QString File = Sandbox.Path("new.txt");
+    QVERIFY(WriteFileAtomically(File, QByteArray("fresh")).Ok());
+    QCOMPARE(FileContent(File), QByteArray("fresh"));
+}
+
+void TestWriteService::UnchangedContentIsNotRewritten()
+{
+    TSandbox Sandbox;
+    const QString File = Sandbox.WriteFile("config.xml", OldContent);
+    const ino_t Before = Inode(File);
+    QVERIFY(WriteFileAtomically(File, OldContent).Ok());
+    QCOMPARE(Inode(File), Before);
+    QVERIFY(WriteFileAtomically(File, OldContent + "more").Ok());
+    QVERIFY(Inode(File) != Before);
+}
+
+void TestWriteService::SymbolicLinkKeepsPointingAtItsTarget()
+{
+    TSandbox Sandbox;
+    const QString Target = Sandbox.WriteFile("real/notes.txt", OldContent);
+    const QString Link = Sandbox.Path("notes.txt");
+    QVERIFY(QFile::link(Target, Link));
+    QVERIFY(WriteFileAtomically(Link, QByteArray("new")).Ok());
+    QVERIFY(QFileInfo(Link).isSymLink());
+    QCOMPARE(FileContent(Target), QByteArray("new"));
+}
+
+void TestWriteService::MissingFolderIsReported()
+{
+    TSandbox Sandbox;
+    const TWriteResult Result = WriteFileAtomically(Sandbox.Path("gone/config.xml"), QByteArray("x"));
+    QVERIFY(!Result.Ok());
+    QVERIFY(!Result.Reason().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestWriteService)
+#include "tst_writeservice.moc"
