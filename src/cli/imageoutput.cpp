@@ -4,9 +4,9 @@
 
 #include "model/bitmap32.h"
 #include "model/textutils.h"
+#include "model/writeservice.h"
 
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -21,14 +21,12 @@ constexpr int JpegQuality = 80;
 
 void SaveComposedMap(const TBitmap32 &Map, const QString &File, const QByteArray &Format)
 {
-    QSaveFile Output(File);
-    if (!Output.open(QIODevice::WriteOnly))
-        NotWritten(File, Output.errorString());
-    QImageWriter Writer(&Output, Format);
-    if (Format == "jpeg")
-        Writer.setQuality(JpegQuality);
-    if (!Writer.write(Map.Image().convertToFormat(QImage::Format_RGB32)))
-        NotWritten(File, Writer.errorString());
-    if (!Output.commit())
-        NotWritten(File, Output.errorString());
+    const TWriteResult Result = WriteFileAtomically(File, [&](QIODevice &Device) {
+        QImageWriter Writer(&Device, Format);
+        if (Format == "jpeg")
+            Writer.setQuality(JpegQuality);
+        return Writer.write(Map.Image().convertToFormat(QImage::Format_RGB32)) ? QString() : Writer.errorString();
+    });
+    if (!Result.Ok())
+        NotWritten(File, Result.Why());
 }

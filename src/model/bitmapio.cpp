@@ -2,11 +2,11 @@
 
 #include "bitmap32.h"
 #include "kivoerror.h"
+#include "writeservice.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -36,15 +36,14 @@ bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName)
     return true;
 }
 
-bool SavePNGFromBitmap(const TBitmap32 &Bitmap, const QString &FileName)
+TWriteResult SavePNGFromBitmap(const TBitmap32 &Bitmap, const QString &FileName)
 {
     if (Bitmap.Empty())
-        return false;
-    QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter Writer(&File, "png");
-    return Writer.write(Bitmap.Image()) && File.commit();
+        return TWriteResult::Failure(FileName, QStringLiteral("the picture is empty"));
+    return WriteFileAtomically(FileName, [&Bitmap](QIODevice &Device) {
+        QImageWriter Writer(&Device, "png");
+        return Writer.write(Bitmap.Image()) ? QString() : Writer.errorString();
+    });
 }
 
 std::unique_ptr<TBitmap32> ScaleBitmapToFit(const TBitmap32 &Bitmap, QPoint MaxSize)

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "writeservice.h"
+
 #include <memory>
 
 class TBitmap32;
@@ -18,9 +20,10 @@ bool LoadJPEGToBitmap(TBitmap32 *Bitmap, const QString &FileName);
 // Reads the PNG FileName with its alpha channel into Bitmap; false on any error.
 bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName);
 
-// Writes Bitmap as a PNG with alpha channel through QSaveFile, so that a
-// failed write leaves an existing file as it was; false on any error.
-bool SavePNGFromBitmap(const TBitmap32 &Bitmap, const QString &FileName);
+// Writes Bitmap as a PNG with alpha channel through the write service, so
+// that a failed write leaves an existing file as it was. An empty bitmap is
+// refused.
+TWriteResult SavePNGFromBitmap(const TBitmap32 &Bitmap, const QString &FileName);
 
 // A new bitmap holding Bitmap scaled by the largest factor f (single
 // precision) at which it fits MaxSize: ceil(width * f) by ceil(height * f),

@@ -199,13 +199,13 @@ void TGSLayer::RebuildPNGLayerImages(const std::optional<QStringList> &PNGLayerL
         SetElementText(Entry, QFileInfo(Path).completeBaseName());
         List.appendChild(Entry);
     }
-    SaveXmlDocument(Document, FconfigURL);
+    ThrowOnFailure(SaveXmlDocument(Document, FconfigURL));
     LoadPNGLayers();
 }
 
-void TGSLayer::SaveNewPNGLayer(const QString &PNGFileName) const
+TWriteResult TGSLayer::SaveNewPNGLayer(const QString &PNGFileName) const
 {
-    SavePNGFromBitmap(TBitmap32(FDefLayerSize.Right, FDefLayerSize.Bottom), PNGFileName);
+    return SavePNGFromBitmap(TBitmap32(FDefLayerSize.Right, FDefLayerSize.Bottom), PNGFileName);
 }
 
 void TGSLayer::SetPicture(const QString &RelativJPEGPathFileName)
@@ -214,7 +214,7 @@ void TGSLayer::SetPicture(const QString &RelativJPEGPathFileName)
         return;
     QDomDocument Document = LoadXmlDocument(FconfigURL);
     SetElementText(ChildOrAppend(Document.documentElement(), QStringLiteral("mainlayerpic")), RelativJPEGPathFileName);
-    SaveXmlDocument(Document, FconfigURL);
+    ThrowOnFailure(SaveXmlDocument(Document, FconfigURL));
     FMainlayerPictureRelPathFileName = RelativJPEGPathFileName;
 }
 

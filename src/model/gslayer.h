@@ -1,5 +1,7 @@
 #pragma once
 
+#include "writeservice.h"
+
 #include "layerimg.h"
 #include "rect.h"
 #include "xyspot.h"
@@ -68,9 +70,10 @@ public:
     // the PNG layers. Throws EKivoError when the file cannot be read or
     // written; the old file then stays as it was.
     void RebuildPNGLayerImages(const std::optional<QStringList> &PNGLayerList4Order = std::nullopt);
-    // Writes a fully transparent PNG of the map's size to PNGFileName; a
-    // failed write is ignored. The lists are not changed.
-    void SaveNewPNGLayer(const QString &PNGFileName) const;
+    // Writes a fully transparent PNG of the map's size to PNGFileName; the
+    // result tells the caller whether it was written. The lists are not
+    // changed.
+    TWriteResult SaveNewPNGLayer(const QString &PNGFileName) const;
     // Stores the main-layer picture (relative to the program folder) in
     // "config.xml"; nothing happens without that file. Throws EKivoError
     // when the file cannot be read or written, and then changes nothing.

@@ -178,18 +178,21 @@ void TLayerGroupMgmt::ActualizeActualCondition()
     }
 }
 
-void TLayerGroupMgmt::SetDirectionCoordXY(int Idx, const QString &Value)
+TWriteResult TLayerGroupMgmt::SetDirectionCoordXY(int Idx, const QString &Value)
 {
     const QString ConfigPath = FLayerGroupsPath + QStringLiteral("/config.xml");
     if (Idx < 1 || Idx > 4 || !QFileInfo(ConfigPath).isFile())
-        return;
+        return TWriteResult::Success();
+    QDomDocument Document;
     try {
-        QDomDocument Document = LoadXmlDocument(ConfigPath);
-        const QDomElement Directions = ChildOrAppend(Document.documentElement(), QStringLiteral("directionsclick"));
-        SetElementText(ChildOrAppend(Directions, QStringLiteral("dir") + QString::number(Idx)), Value);
-        SaveXmlDocument(Document, ConfigPath);
-        FDirections_ClickCoordXY[Idx - 1] = Value;
-    } catch (const EKivoError &) {
-        // A failed write leaves the file and the position in memory as they were.
+        Document = LoadXmlDocument(ConfigPath);
+    } catch (const EKivoError &Error) {
+        return TWriteResult::Failure(ConfigPath, Error.Message());
     }
+    const QDomElement Directions = ChildOrAppend(Document.documentElement(), QStringLiteral("directionsclick"));
+    SetElementText(ChildOrAppend(Directions, QStringLiteral("dir") + QString::number(Idx)), Value);
+    const TWriteResult Result = SaveXmlDocument(Document, ConfigPath);
+    if (Result.Ok())
+        FDirections_ClickCoordXY[Idx - 1] = Value;
+    return Result;
 }

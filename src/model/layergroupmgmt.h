@@ -1,5 +1,7 @@
 #pragma once
 
+#include "writeservice.h"
+
 #include "condition.h"
 #include "layergroup.h"
 #include "rect.h"
@@ -47,9 +49,10 @@ public:
     // chain order, and every group's DirPrefix.
     void ActualizeActualCondition();
     // Stores the click position of direction Idx (1 to 4) in the "layers"
-    // config.xml, then in memory. Does nothing without that file; a failed
-    // write is swallowed and leaves file and memory as they were.
-    void SetDirectionCoordXY(int Idx, const QString &Value);
+    // config.xml, then in memory. Does nothing without that file. When the
+    // file cannot be read or written, file and memory stay as they were and
+    // the result says why.
+    TWriteResult SetDirectionCoordXY(int Idx, const QString &Value);
 
     TVisualLayers VisualLayers; // the map view's describe layer
     TMainLayerCondition FActualLayerCondition;

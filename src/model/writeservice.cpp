@@ -1,15 +1,13 @@
 #include "writeservice.h"
 
+#include "kivoerror.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
-
-TWriteResult Failed(const QString &FileNamePath, const QString &Why)
-{
-    return TWriteResult::Failure(QStringLiteral("Cannot write \"%1\": %2").arg(FileNamePath, Why));
-}
 
 bool HoldsAlready(const QString &FileNamePath, const QByteArray &Bytes)
 {
@@ -29,29 +27,53 @@ QString WriteAll(QIODevice &Device, const QByteArray &Bytes)
 
 } // namespace
 
-// QSaveFile opened buffered hides a failed write of its buffer: commit() then
-// still renames the incomplete temporary file over the target. Unbuffered,
-// every write call reports its failure, and the device's error state is
-// checked once more before the commit.
-TWriteResult WriteFileAtomically(const QString &FileNamePath, const TFileWriter &Writer)
+TWriteResult TWriteResult::Failure(const QString &FileNamePath, const QString &Why)
 {
-    QSaveFile File(FileNamePath);
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Failed(FileNamePath, File.errorString());
-    const QString WriterError = Writer(File);
-    if (!WriterError.isEmpty() || File.error() != QFileDevice::NoError) {
-        const QString Why = File.error() != QFileDevice::NoError ? File.errorString() : WriterError;
-        File.cancelWriting();
-        return Failed(FileNamePath, Why);
-    }
-    if (!File.commit())
-        return Failed(FileNamePath, File.errorString());
-    return TWriteResult::Success();
+    TWriteResult Result;
+    Result.FFileNamePath = FileNamePath;
+    Result.FWhy = Why.isEmpty() ? QStringLiteral("unknown error") : Why;
+    return Result;
 }
 
+QString TWriteResult::Reason() const
+{
+    return Ok() ? QString() : QStringLiteral("Cannot write \"%1\": %2").arg(FFileNamePath, FWhy);
+}
+
+void ThrowOnFailure(const TWriteResult &Result)
+{
+    if (!Result.Ok())
+        throw EKivoError(Result.Reason());
+}
+
+// QSaveFile opened buffered hides a failed write of its buffer: commit() then
+// still renames the incomplete temporary file over the target. Unbuffered,
+// every write call reports its failure at once.
 TWriteResult WriteFileAtomically(const QString &FileNamePath, const QByteArray &Bytes)
 {
     if (HoldsAlready(FileNamePath, Bytes))
         return TWriteResult::Success();
-    return WriteFileAtomically(FileNamePath, [&Bytes](QIODevice &Device) { return WriteAll(Device, Bytes); });
+    QSaveFile File(FileNamePath);
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return TWriteResult::Failure(FileNamePath, File.errorString());
+    const QString WriteError = WriteAll(File, Bytes);
+    if (!WriteError.isEmpty()) {
+        File.cancelWriting();
+        return TWriteResult::Failure(FileNamePath, WriteError);
+    }
+    if (!File.commit())
+        return TWriteResult::Failure(FileNamePath, File.errorString());
+    return TWriteResult::Success();
+}
+
+// Encoders (libpng, libjpeg) do not recover well from a device that fails
+// half way, so they write into memory and the file is written in one go.
+TWriteResult WriteFileAtomically(const QString &FileNamePath, const TFileWriter &Writer)
+{
+    QBuffer Buffer;
+    Buffer.open(QIODevice::WriteOnly);
+    const QString WriterError = Writer(Buffer);
+    if (!WriterError.isEmpty())
+        return TWriteResult::Failure(FileNamePath, WriterError);
+    return WriteFileAtomically(FileNamePath, Buffer.data());
 }

@@ -12,33 +12,43 @@ class QIODevice;
 // call is seen at once; only when all bytes were written, flushed to disk and
 // closed without error does the temporary file take the target's place. On
 // any failure the target stays as it was, byte for byte, and the result
-// carries the reason in words for the user.
+// carries the reason in words for the user. A file that already holds
+// exactly the new content is left alone, so an unchanged file keeps its time
+// and inode.
 
 // The outcome of a write: success, or the reason of the failure.
 class TWriteResult
 {
 public:
-    static TWriteResult Success() { return TWriteResult(QString()); }
-    static TWriteResult Failure(const QString &Reason) { return TWriteResult(Reason); }
+    static TWriteResult Success() { return TWriteResult(); }
+    static TWriteResult Failure(const QString &FileNamePath, const QString &Why);
 
-    bool Ok() const { return FReason.isNull(); }
-    explicit operator bool() const { return Ok(); }
-    // "Cannot write "<path>": <why>"; empty on success.
-    const QString &Reason() const { return FReason; }
+    bool Ok() const { return FWhy.isNull(); }
+    // The file that was not written; empty on success.
+    const QString &FileNamePath() const { return FFileNamePath; }
+    // Why it was not written ("No space left on device"); empty on success.
+    const QString &Why() const { return FWhy; }
+    // The sentence for the user: "Cannot write "<path>": <why>".
+    QString Reason() const;
 
 private:
-    explicit TWriteResult(const QString &Reason) : FReason(Reason) {}
-    QString FReason;
+    TWriteResult() = default;
+    QString FFileNamePath;
+    QString FWhy;
 };
 
-// Fills Device with the file's content. Returns an empty text when it wrote
-// everything, else why it could not (an encoder's error, for example).
+// Fills Device (a buffer in memory) with the file's content. Returns an
+// empty text when it wrote everything, else why it could not (an encoder's
+// error, for example).
 using TFileWriter = std::function<QString(QIODevice &Device)>;
 
-// Writes FileNamePath atomically with Writer. A symbolic link keeps pointing
-// at its target, which receives the new content.
-TWriteResult WriteFileAtomically(const QString &FileNamePath, const TFileWriter &Writer);
+// Throws EKivoError with the reason when Result is a failure; for callers
+// whose write errors reach their own caller.
+void ThrowOnFailure(const TWriteResult &Result);
 
-// Writes Bytes to FileNamePath atomically. A file that already holds exactly
-// Bytes is left alone, so an unchanged file keeps its time and inode.
+// Writes Bytes to FileNamePath atomically. A symbolic link keeps pointing at
+// its target, which receives the new content.
 TWriteResult WriteFileAtomically(const QString &FileNamePath, const QByteArray &Bytes);
+
+// Writes what Writer produces to FileNamePath atomically.
+TWriteResult WriteFileAtomically(const QString &FileNamePath, const TFileWriter &Writer);

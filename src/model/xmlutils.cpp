@@ -1,9 +1,9 @@
 #include "xmlutils.h"
 
 #include "kivoerror.h"
+#include "writeservice.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QDomDocument LoadXmlDocument(const QString &FileNamePath)
 {
@@ -30,17 +30,14 @@ QDomElement RequiredChild(const QDomElement &Parent, const QString &Name)
     return Child;
 }
 
-void SaveXmlDocument(const QDomDocument &Document, const QString &FileNamePath)
+TWriteResult SaveXmlDocument(const QDomDocument &Document, const QString &FileNamePath)
 {
     QDomDocument Copy = Document.cloneNode(true).toDocument();
     const QDomNode First = Copy.firstChild();
     if (First.isProcessingInstruction() && First.nodeName() == QLatin1String("xml"))
         Copy.removeChild(First);
     const QByteArray Bytes = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + Copy.toByteArray(1);
-
-    QSaveFile File(FileNamePath);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
-        throw EKivoError(QStringLiteral("Cannot write \"%1\": %2").arg(FileNamePath, File.errorString()));
+    return WriteFileAtomically(FileNamePath, Bytes);
 }
 
 QDomDocument NewXmlDocument(const QString &Name)

@@ -4,6 +4,8 @@
 #include <QDomElement>
 #include <QString>
 
+#include "writeservice.h"
+
 // Small helpers over Qt's DOM for the program's XML files: elements are
 // found by name among the children of an element (the first of a name
 // counts); the document element's own name is never checked.
@@ -13,10 +15,10 @@
 QDomDocument LoadXmlDocument(const QString &FileNamePath);
 
 // Writes Document as UTF-8 with the declaration <?xml version="1.0"
-// encoding="utf-8"?>, indented by one blank per level, through QSaveFile:
-// a failed write leaves the old file as it was. Throws EKivoError naming the
-// file when the write fails.
-void SaveXmlDocument(const QDomDocument &Document, const QString &FileNamePath);
+// encoding="utf-8"?>, indented by one blank per level, through the write
+// service: a failed write leaves the old file as it was, and an unchanged
+// document does not touch the file.
+TWriteResult SaveXmlDocument(const QDomDocument &Document, const QString &FileNamePath);
 
 // A new document holding only an empty document element named Name.
 QDomDocument NewXmlDocument(const QString &Name);

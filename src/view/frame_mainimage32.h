@@ -112,6 +112,8 @@ public:
     void Image_CompClick(int Direction);
     void MenuItem_SetClickCoordinatesClick();
     void MenuItem_ClearClickCoordinatesClick();
+    // Stores a direction's click position; a failed write is shown.
+    void StoreDirection(int Direction, const QString &Position);
     void SpeedButton_PressZoomClick();
     // The largest zoom at which the whole map fits the scroll box.
     void Button_FitClick();

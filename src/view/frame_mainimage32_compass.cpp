@@ -1,5 +1,6 @@
 #include "frame_mainimage32.h"
 
+#include "model/dialogseam.h"
 #include "model/layergroupmgmt.h"
 #include "panel/hooks.h"
 
@@ -98,15 +99,21 @@ void TFrame_MainImage32::MenuItem_SetClickCoordinatesClick()
         return;
     DoStartChoosePGPosition(nullptr, TXYSpotType::xyspt_Other, QString::number(FPopupDirection), nullptr,
         [this](TGSMainlayer *, const QString &Position, TXYSpot *, const QString &Direction) {
-            if (FMgmt)
-                FMgmt->SetDirectionCoordXY(Direction.toInt(), Position);
-            LoadCompassIcons();
+            StoreDirection(Direction.toInt(), Position);
         });
 }
 
 void TFrame_MainImage32::MenuItem_ClearClickCoordinatesClick()
 {
-    if (FMgmt)
-        FMgmt->SetDirectionCoordXY(FPopupDirection, QString());
+    StoreDirection(FPopupDirection, QString());
+}
+
+void TFrame_MainImage32::StoreDirection(int Direction, const QString &Position)
+{
+    if (!FMgmt)
+        return;
+    const TWriteResult Result = FMgmt->SetDirectionCoordXY(Direction, Position);
+    if (!Result.Ok())
+        Dialogs().ShowError(Result.Reason());
     LoadCompassIcons();
 }

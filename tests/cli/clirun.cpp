@@ -4,6 +4,9 @@
 #include <QJsonParseError>
 #include <QProcess>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 QString JsonProblem(const QByteArray &Output, QJsonObject &Json)
@@ -20,9 +23,15 @@ QString JsonProblem(const QByteArray &Output, QJsonObject &Json)
 
 } // namespace
 
-TCliRun RunCli(const QStringList &Arguments)
+TCliRun RunCli(const QStringList &Arguments, qint64 FileSizeLimit)
 {
     QProcess Process;
+    if (FileSizeLimit >= 0)
+        Process.setChildProcessModifier([FileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit Limit { rlim_t(FileSizeLimit), rlim_t(FileSizeLimit) };
+            setrlimit(RLIMIT_FSIZE, &Limit);
+        });
     Process.start(QStringLiteral(KIVO_CLI_PATH), Arguments);
     TCliRun Run;
     if (!Process.waitForFinished(120000)) {

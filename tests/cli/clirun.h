@@ -15,5 +15,7 @@ struct TCliRun
     QString JsonProblem; // why standard output is not one JSON object and a line end
 };
 
-// Runs kivo-cli with Arguments and waits for it to end.
-TCliRun RunCli(const QStringList &Arguments);
+// Runs kivo-cli with Arguments and waits for it to end. A FileSizeLimit of
+// zero or more lets no file of kivo-cli grow beyond that many bytes, as on a
+// full disk.
+TCliRun RunCli(const QStringList &Arguments, qint64 FileSizeLimit = -1);

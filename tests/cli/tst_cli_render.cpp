@@ -23,6 +23,7 @@ private slots:
     void OutputFormats();
     void Refusals_data();
     void Refusals();
+    void FullDiskKeepsOldOutput();
     void DemoMaps();
 };
 
@@ -226,6 +227,21 @@ void TestCliRender::Refusals()
     QCOMPARE(Run.Errors.contains(QStringLiteral("kivo-cli render MAPFOLDER")), ExitCode == 2);
     QCOMPARE(
         QDir(Map.MapPath()).entryList({ QStringLiteral("out*"), QStringLiteral("b.png") }, QDir::Files), QStringList());
+}
+
+// On a full disk the output used to be left empty while the command
+// reported success.
+void TestCliRender::FullDiskKeepsOldOutput()
+{
+    TSandbox Sandbox;
+    const TDumpFixture Map(Sandbox);
+    BuildRenderMap(Map, Sandbox);
+    const QString Out = Sandbox.WriteFile("out.png", "the old picture");
+    const TCliRun Run = RunCli({ "render", Map.MapPath(), "--program-folder", Map.ProgramPath(), "-o", Out }, 64);
+    QVERIFY2(Run.ExitCode == 4, qPrintable(Run.Errors));
+    QVERIFY2(Run.Errors.startsWith("kivo-cli: cannot write '" + Out + "'"), qPrintable(Run.Errors));
+    QCOMPARE(FileContent(Out), QByteArray("the old picture"));
+    QCOMPARE(QDir(Sandbox.Path()).entryList({ "out*" }, QDir::Files | QDir::Hidden), QStringList { "out.png" });
 }
 
 void TestCliRender::DemoMaps()

@@ -1,3 +1,4 @@
+#include "common/fulldisk.h"
 #include "common/sandbox.h"
 #include "model/bitmap32.h"
 #include "model/bitmapio.h"
@@ -68,7 +69,7 @@ void TestBitmapIO::PngRoundTripKeepsStraightAlpha()
     Bitmap.Image().setPixel(1, 0, qRgba(200, 100, 50, 1));
     Bitmap.Image().setPixel(2, 1, qRgba(255, 255, 255, 255));
     const QString File = Sandbox.Path(QStringLiteral("layer.png"));
-    QVERIFY(SavePNGFromBitmap(Bitmap, File));
+    QVERIFY(SavePNGFromBitmap(Bitmap, File).Ok());
 
     TBitmap32 Loaded;
     QVERIFY(LoadPNGToBitmap(&Loaded, File));
@@ -89,15 +90,15 @@ void TestBitmapIO::LoadPngFailures()
 void TestBitmapIO::SavePngFailureKeepsOldFile()
 {
     TSandbox Sandbox;
-    QVERIFY(!SavePNGFromBitmap(TBitmap32(2, 2), Sandbox.Path(QStringLiteral("no/such/folder/x.png"))));
+    QVERIFY(!SavePNGFromBitmap(TBitmap32(2, 2), Sandbox.Path(QStringLiteral("no/such/folder/x.png"))).Ok());
 
     const QString File = Sandbox.WritePng(QStringLiteral("old.png"), 5, 5, Qt::red);
     const QByteArray Before = FileContent(File);
-    QFile::setPermissions(Sandbox.Path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool Saved = SavePNGFromBitmap(TBitmap32(9, 9), File);
-    QFile::setPermissions(Sandbox.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (Saved)
-        QSKIP("the folder stays writable for this user (running as root)");
+    const TChildOutcome Outcome = RunOnFullDisk(Before.size() / 2, [&File] {
+        const TWriteResult Result = SavePNGFromBitmap(TBitmap32(300, 300), File);
+        return !Result.Ok() && Result.Reason().contains(File);
+    });
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
     QCOMPARE(FileContent(File), Before);
 }
 

@@ -1,3 +1,4 @@
+#include "common/fulldisk.h"
 #include "common/mapfixture.h"
 #include "common/scripteddialogs.h"
 #include "model/layergroupmgmt.h"
@@ -32,6 +33,7 @@ private slots:
     void Directions();
     void SetDirectionCoordXY();
     void SetDirectionCoordXYWithoutOrWithBrokenFile();
+    void SetDirectionCoordXYOnFullDisk();
 };
 
 namespace {
@@ -477,15 +479,34 @@ void TestLayerGroupMgmt::SetDirectionCoordXYWithoutOrWithBrokenFile()
     TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, {});
 
     Sandbox.WriteFile("Map/layers/config.xml", "<layers>");
-    Mgmt.SetDirectionCoordXY(2, "7-7");
+    QVERIFY(!Mgmt.SetDirectionCoordXY(2, "7-7").Ok());
     QCOMPARE(Mgmt.GetDirection_ClickCoordXY(2), QStringLiteral("5-5"));
     QCOMPARE(FileContent(Fixture.LayersPath() + "/config.xml"), QByteArray("<layers>"));
 
     QFile::remove(Fixture.LayersPath() + "/config.xml");
-    Mgmt.SetDirectionCoordXY(2, "8-8");
+    QVERIFY(Mgmt.SetDirectionCoordXY(2, "8-8").Ok());
     QCOMPARE(Mgmt.GetDirection_ClickCoordXY(2), QStringLiteral("5-5"));
     QVERIFY(!QFile::exists(Fixture.LayersPath() + "/config.xml"));
     QVERIFY(Recorder.Shown.isEmpty());
+}
+
+// A cleared compass place on a full disk used to leave an empty config.xml,
+// and with it a map without layer groups.
+void TestLayerGroupMgmt::SetDirectionCoordXYOnFullDisk()
+{
+    TSandbox Sandbox;
+    const TMapFixture Fixture(Sandbox);
+    Fixture.WriteLayerGroupList({ "<g draworder=\"2\">A</g>" }, "<directionsclick><dir1>5-5</dir1></directionsclick>");
+    Fixture.AddGroup("A");
+    const QString Config = Fixture.LayersPath() + "/config.xml";
+    const QByteArray Before = FileContent(Config);
+    TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, {});
+    const TChildOutcome Outcome = RunOnFullDisk(0, [&] {
+        const TWriteResult Result = Mgmt.SetDirectionCoordXY(1, QString());
+        return !Result.Ok() && Result.Reason().contains(Config) && Mgmt.GetDirection_ClickCoordXY(1) == "5-5";
+    });
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Config), Before);
 }
 
 QTEST_GUILESS_MAIN(TestLayerGroupMgmt)

@@ -30,7 +30,9 @@ const QByteArray OldContent = QByteArray("<old>keep me</old>\n");
 
 ino_t Inode(const QString &Path)
 {
-    struct stat Info {};
+    struct stat Info
+    {
+    };
     return stat(QFile::encodeName(Path).constData(), &Info) == 0 ? Info.st_ino : 0;
 }
 
