@@ -44,6 +44,7 @@ private slots:
     void CompassClickActsOnItsPosition();
     void SetClickCoordinatesStoresTheNextClick();
     void ClearClickCoordinatesForgetsThePosition();
+    void ClearClickCoordinatesThatCannotBeStoredSaysWhy();
     void AbortEndsChoosing();
     void ChoosingFrameNamesWhatIsPlaced_data();
     void ChoosingFrameNamesWhatIsPlaced();
@@ -310,6 +311,22 @@ void TestMainImage32Interaction::ClearClickCoordinatesForgetsThePosition()
     QVERIFY(!FileContent(Map.Map.Fixture.LayersPath() + "/config.xml").contains("120-45"));
     Map.Child<QToolButton>("Image_Comp_S")->click();
     QVERIFY(Map.Events.isEmpty());
+}
+
+void TestMainImage32Interaction::ClearClickCoordinatesThatCannotBeStoredSaysWhy()
+{
+    TInteractionMap Map;
+    Map.Map.Mgmt->SetDirectionCoordXY(3, QStringLiteral("120-45"));
+    const QString Config = Map.Map.Fixture.LayersPath() + "/config.xml";
+    QFile File(Config);
+    QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    File.write("<layers><unclosed>");
+    File.close();
+    Map.RunCompassMenu("Image_Comp_S", QStringLiteral("Clear click-coordinates"));
+    QCOMPARE(Map.Map.Mgmt->GetDirection_ClickCoordXY(3), QStringLiteral("120-45"));
+    const QStringList Errors = Map.Map.Dialogs.Texts(QStringLiteral("error"));
+    QCOMPARE(Errors.size(), 1);
+    QVERIFY2(Errors.front().contains(Config), qPrintable(Errors.front()));
 }
 
 void TestMainImage32Interaction::AbortEndsChoosing()
