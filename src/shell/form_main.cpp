@@ -9,6 +9,7 @@
 #include "model/dm.h"
 #include "model/layergroupmgmt.h"
 #include "model/map.h"
+#include "model/mapdocument.h"
 #include "panel/frame_gslayers.h"
 #include "panel/hooks.h"
 #include "view/frame_mainimage32.h"
@@ -50,6 +51,11 @@ TForm_Main::~TForm_Main()
     DoShowQuickSpotPicture = nullptr;
     DoWatchPictureGroup = nullptr;
     FreeLoadedMap();
+}
+
+TLayerGroupMgmt *TForm_Main::LayerGroupMgmt() const
+{
+    return FMapDocument ? &FMapDocument->Mgmt() : nullptr;
 }
 
 void TForm_Main::SetHooks()
