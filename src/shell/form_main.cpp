@@ -30,7 +30,7 @@ TForm_Main::TForm_Main(QWidget *Parent)
     resize(1262, 873);
     qApp->installEventFilter(this);
     InitKivoResources();
-    ResourcePictureHook = [](const QString &Name) { return ResourcePicture(Name); };
+    FResourcePictureBinding.Bind([](const QString &Name) { return ResourcePicture(Name); });
     Form_PrgInfo = new TForm_PrgInfo(this);
     CreateControls();
     FitColor(this);
@@ -48,8 +48,8 @@ TForm_Main::~TForm_Main()
     // The controls go after this object: nothing they report may reach it.
     qApp->removeEventFilter(this);
     ComboBox_MapSelection->disconnect();
-    DoShowQuickSpotPicture = nullptr;
-    DoWatchPictureGroup = nullptr;
+    FShowQuickSpotBinding.Unbind();
+    FWatchPictureGroupBinding.Unbind();
     FreeLoadedMap();
 }
 
@@ -61,10 +61,11 @@ TLayerGroupMgmt *TForm_Main::LayerGroupMgmt() const
 void TForm_Main::SetHooks()
 {
     FFrame_MainImage32->SetDoClickOnImagesFreePlace([this] { ToggleLayerPanel(); });
-    DoWatchPictureGroup = [this](TPictureGroup *PictureGroup) { FFrame_MainImage32->WatchPictureGroup(*PictureGroup); };
-    DoShowQuickSpotPicture = [this](TQuickSpotPicture *Spot) {
+    FWatchPictureGroupBinding.Bind(
+        [this](TPictureGroup *PictureGroup) { FFrame_MainImage32->WatchPictureGroup(*PictureGroup); });
+    FShowQuickSpotBinding.Bind([this](TQuickSpotPicture *Spot) {
         ShowPicturesNonBlocking({ Spot->FileOrDirNamePath() }, 0, QSize(), Spot->FileOrDirNamePath(), Spot->Caption());
-    };
+    });
 }
 
 void TForm_Main::ShowSplash()

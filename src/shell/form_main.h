@@ -2,6 +2,9 @@
 
 #include "mapcombobox.h"
 
+#include "panel/hookbinder.h"
+#include "panel/hooks.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -153,6 +156,10 @@ private:
     void ShowMap();
     void LoadMapNotes(const TMap &Map);
 
+    // The hooks the window answers while it lives.
+    THookBinder<THookResourcePicture> FResourcePictureBinding { ResourcePictureHook };
+    THookBinder<TDoWatchPictureGroup> FWatchPictureGroupBinding { DoWatchPictureGroup };
+    THookBinder<TDoShowQuickSpotPicture> FShowQuickSpotBinding { DoShowQuickSpotPicture };
     TForm_PrgInfo *Form_PrgInfo;
     TFrame_MainImage32 *FFrame_MainImage32 = nullptr;
     QVBoxLayout *FLayerPanelLayout = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/bitmap32.h"
+#include "panel/hookbinder.h"
 #include "panel/hooks.h"
 
 #include <QFrame>
@@ -215,5 +216,7 @@ private:
     QToolButton *Image_Comp_W = nullptr;
     QMenu *PopupMenu_Directions = nullptr;
     TFrame_ChoosePGPosition *Frame_ChoosePGPosition = nullptr;
+    // DoStartChoosePGPosition points at this view until it goes.
+    THookBinder<TDoStartChoosePGPosition> FChoosingBinding { DoStartChoosePGPosition };
     QPushButton *Button_Fit = nullptr;
 };
