@@ -1,12 +1,9 @@
 #pragma once
 
-#include <memory>
+#include "common/maploading.h"
 
 class QRadioButton;
-class TFrame_GSLayers;
 class TFrame_MainImage32;
-class TLayerGroupMgmt;
-class TMap;
 
 // The benchmark map of render_map.h loaded as the main window loads a map:
 // the management reads the layer groups, the layer-group panel reports
@@ -19,14 +16,11 @@ class TBrowseSession
 {
 public:
     explicit TBrowseSession(TFrame_MainImage32 &View);
-    ~TBrowseSession();
 
     // The radio item of the first group's main layer Index (0 "M", 1 "N"),
     // whose click() selects it as a user's click does.
     QRadioButton &FirstGroupItem(int Index) const;
 
 private:
-    std::unique_ptr<TMap> FMap;
-    std::unique_ptr<TLayerGroupMgmt> FMgmt;
-    std::unique_ptr<TFrame_GSLayers> FPanel;
+    TMapLoading FLoading;
 };

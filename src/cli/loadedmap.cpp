@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString GlobalGroupDir = QStringLiteral("MainLayerGroup");
-
 // The map folder as an absolute path without "." steps or trailing "/",
 // as the catalogue's folder listing gives it to the program.
 QString ExistingMapFolder(const QString &MapFolderPath)
@@ -23,33 +21,31 @@ QString ExistingMapFolder(const QString &MapFolderPath)
 }
 
 // The program refuses a map without "layers" with the same message.
-QString ExistingLayersFolder(const TMap &Map)
+const TMap &WithLayersFolder(const TMap &Map)
 {
     const QString Layers = Map.MapFolderPath() + QStringLiteral("/layers");
     if (!QFileInfo(Layers).isDir())
         throw ECliFailure(
             ExitMapNotLoaded, QStringLiteral("Verzeichnis ") + QuotedStr(Layers) + QStringLiteral(" existiert nicht!"));
-    return Layers;
+    return Map;
 }
 
 } // namespace
 
 TLoadedMap::TLoadedMap(const QString &MapFolderPath)
-    : FMap(ExistingMapFolder(MapFolderPath))
+    : FDocument(std::make_unique<TMapDocument>(WithLayersFolder(TMap(ExistingMapFolder(MapFolderPath)))))
+    , FGlobalGroup(CreateGlobalMapLayerGroup(FDocument->Map()))
 {
-    FMgmt = std::make_unique<TLayerGroupMgmt>(
-        ExistingLayersFolder(FMap), FMap.BGRect(), FMap.BackgroundImageFileNamePath());
-    FGlobalGroup
-        = std::make_unique<TLayerGroup>(FMap.MapFolderPath() + QLatin1Char('/') + GlobalGroupDir, FMap.BGRect(), false);
-    FGlobalGroup->Caption = QStringLiteral("Global Map Layer");
+    FDocument->SetGlobalGroup(FGlobalGroup.get());
 }
 
 TLayerGroup &TLoadedMap::FindLayerGroup(const QString &Dir) const
 {
-    if (Dir == GlobalGroupDir)
+    if (Dir == GlobalGroupDirName())
         return *FGlobalGroup;
-    for (int I = 0; I < FMgmt->LayerGroupCount(); ++I)
-        if (FMgmt->GetLayerGroup(I)->LayerGroupDirName == Dir)
-            return *FMgmt->GetLayerGroup(I);
+    const TLayerGroupMgmt &Mgmt = FDocument->Mgmt();
+    for (int I = 0; I < Mgmt.LayerGroupCount(); ++I)
+        if (Mgmt.GetLayerGroup(I)->LayerGroupDirName == Dir)
+            return *Mgmt.GetLayerGroup(I);
     throw ECliFailure(ExitSelectionRefused, QStringLiteral("no layer group %1").arg(QuotedStr(Dir)));
 }

@@ -2,14 +2,15 @@
 
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
-#include "model/map.h"
+#include "model/mapdocument.h"
 
 #include <memory>
 
-// A map loaded as the program loads it: the map record, the layer-group
-// management of its "layers" folder and the global map layer group of its
-// "MainLayerGroup" folder. Owns all three; the global group goes before the
-// management, which holds the error list that loading writes to.
+// A map loaded as the program loads it: the map document (map record and
+// layer-group management of its "layers" folder) and the global map layer
+// group of its "MainLayerGroup" folder, which the document knows. Owns
+// both; the global group goes before the document, whose management holds
+// the error list that loading writes to.
 class TLoadedMap
 {
 public:
@@ -17,8 +18,9 @@ public:
     // folder does not exist, EKivoError when the background cannot be read.
     explicit TLoadedMap(const QString &MapFolderPath);
 
-    const TMap &Map() const { return FMap; }
-    TLayerGroupMgmt &Mgmt() const { return *FMgmt; }
+    const TMapDocument &Document() const { return *FDocument; }
+    const TMap &Map() const { return FDocument->Map(); }
+    TLayerGroupMgmt &Mgmt() const { return FDocument->Mgmt(); }
     TLayerGroup &GlobalGroup() const { return *FGlobalGroup; }
 
     // The group whose folder is named Dir: the global group for
@@ -27,7 +29,6 @@ public:
     TLayerGroup &FindLayerGroup(const QString &Dir) const;
 
 private:
-    TMap FMap;
-    std::unique_ptr<TLayerGroupMgmt> FMgmt;
+    std::unique_ptr<TMapDocument> FDocument;
     std::unique_ptr<TLayerGroup> FGlobalGroup;
 };

@@ -42,6 +42,6 @@ void RunRender(const TMapRequest &Request, const TRenderOptions &Options)
     TRenderProgress Progress;
     const TComposeOptions Compose = ComposeOptions(Loaded, Options, Progress);
     TBitmap32 Map = Background(Loaded.Map());
-    ComposeMap(Map, Loaded.Mgmt(), Loaded.GlobalGroup(), Compose);
+    ComposeMap(Map, Loaded.Document(), Compose);
     SaveComposedMap(Map, Options.OutputFile, Options.OutputFormat);
 }

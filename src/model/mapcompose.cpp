@@ -4,21 +4,11 @@
 #include "groupdecoder.h"
 #include "gsmainlayer.h"
 #include "layergroup.h"
-#include "layergroupmgmt.h"
+#include "mapdocument.h"
 
 #include <vector>
 
 namespace {
-
-// The groups whose layers lie on the background, lowest first.
-std::vector<const TLayerGroupBase *> GroupsInStackOrder(const TLayerGroupMgmt &Mgmt, const TLayerGroupBase &GlobalGroup)
-{
-    std::vector<const TLayerGroupBase *> Groups;
-    for (int I = 0; I < Mgmt.LayerGroupVisualSortedCount(); ++I)
-        Groups.push_back(Mgmt.GetLayerGroupVisualSorted(I));
-    Groups.push_back(&GlobalGroup);
-    return Groups;
-}
 
 // A cleared layer of Map's size that blends when drawn.
 TBitmap32 TransparentLayer(const TBitmap32 &Map)
@@ -68,7 +58,7 @@ private:
 // The selected main layers of the groups whose base layer is drawn, in
 // stack order; null for a group without selection or hidden.
 std::vector<const TGSMainlayer *> DrawnMainlayers(
-    const std::vector<const TLayerGroupBase *> &Groups, const TComposeOptions &Options)
+    const std::vector<TLayerGroupBase *> &Groups, const TComposeOptions &Options)
 {
     std::vector<const TGSMainlayer *> Mainlayers;
     for (const TLayerGroupBase *Group : Groups)
@@ -97,10 +87,9 @@ void DrawMarkersAndGraphics(TBitmap32 &Layer, const TGSMainlayer &Mainlayer, boo
     Mainlayer.DrawToLayer_QuickSpots(Layer);
 }
 
-void ComposeMap(
-    TBitmap32 &Map, const TLayerGroupMgmt &Mgmt, const TLayerGroupBase &GlobalGroup, const TComposeOptions &Options)
+void ComposeMap(TBitmap32 &Map, const TMapDocument &Document, const TComposeOptions &Options)
 {
-    const std::vector<const TLayerGroupBase *> Groups = GroupsInStackOrder(Mgmt, GlobalGroup);
+    const std::vector<TLayerGroupBase *> Groups = Document.GroupsInStackOrder();
     const std::vector<const TGSMainlayer *> Drawn = DrawnMainlayers(Groups, Options);
     std::vector<TBitmap32> Layers(Groups.size()); // sized by the decoder, freed once blended
     TGroupDecoder Decoder(DecodeJobs(Drawn, Layers), QSize(Map.Width(), Map.Height()));

@@ -6,7 +6,7 @@
 class TBitmap32;
 class TGSMainlayer;
 class TLayerGroupBase;
-class TLayerGroupMgmt;
+class TMapDocument;
 
 // What a group's base layer shows of its selected main layer over its PNG
 // layers (groupdecoder.h), in this order: the embedded graphics and,
@@ -28,14 +28,13 @@ struct TComposeOptions
 };
 
 // The composed map as the map view shows it, one map pixel per bitmap pixel.
-// Map holds the background; over it lie, in the order of the view's layer
-// stack, the base layers of the groups of Mgmt in visual order and then of
-// GlobalGroup, each drawn on its own transparent layer of the map's size and
+// Map holds the background; over it lie the base layers of the document's
+// groups in their stacking order (mapdocument.h), each drawn on its own
+// transparent layer of the map's size and
 // blended onto Map; a group without a selected main layer adds nothing. The
 // describe layer (the quick-spot labels of every group with a selected main
 // layer, in the same order) lies on top when asked for. The quick-watch
 // overlays of "select all draw" groups are not part of it: every redraw of
 // the view hides them, and only the blend-layer control shows one again.
 // Throws EKivoError when a PNG layer cannot be read.
-void ComposeMap(
-    TBitmap32 &Map, const TLayerGroupMgmt &Mgmt, const TLayerGroupBase &GlobalGroup, const TComposeOptions &Options);
+void ComposeMap(TBitmap32 &Map, const TMapDocument &Document, const TComposeOptions &Options);

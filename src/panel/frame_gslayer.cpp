@@ -14,8 +14,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-TFrame_GSLayer *TFrame_GSLayer::FDirectEditFrame = nullptr;
-
 namespace {
 
 // Tabs drawn as small buttons of 35 by 20 pixels.
@@ -34,10 +32,8 @@ TFrame_GSLayer::TFrame_GSLayer(QWidget *AOwner, TLayerGroupBase *LayerGroup, boo
     CreateControls();
     Label_LayerGroupCaption->setText(FLayerGroup->Caption);
     Panel_LayerGroup->setToolTip(QString::number(FLayerGroup->MainlayersCount()) + QStringLiteral(" Mainlayer(s)"));
-    if (FLayerGroup->PNGDirectEdit) {
-        DoDirectEdit = [this] { EditPNGDirect(); };
-        FDirectEditFrame = this;
-    }
+    if (FLayerGroup->PNGDirectEdit)
+        FDirectEditBinding.Bind([this] { EditPNGDirect(); });
     FLayerGroup->Linked = LinkedVisible;
     Panel_Left->setVisible(LinkedVisible);
     FillGroup();
@@ -46,14 +42,6 @@ TFrame_GSLayer::TFrame_GSLayer(QWidget *AOwner, TLayerGroupBase *LayerGroup, boo
     ShowLinkPicture();
     ShowStatePictures();
     ConnectControls();
-}
-
-TFrame_GSLayer::~TFrame_GSLayer()
-{
-    if (FDirectEditFrame == this) {
-        DoDirectEdit = nullptr;
-        FDirectEditFrame = nullptr;
-    }
 }
 
 bool TFrame_GSLayer::VisiblePressed() const

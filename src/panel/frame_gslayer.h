@@ -1,5 +1,8 @@
 #pragma once
 
+#include "hookbinder.h"
+#include "hooks.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -28,10 +31,9 @@ public:
     static constexpr int LinkStripWidth = 32;
 
     // LinkedVisible shows the link control and links the group; without it
-    // the group starts unlinked.
+    // the group starts unlinked. A frame of a group offering direct PNG
+    // editing points DoDirectEdit at itself until it goes.
     TFrame_GSLayer(QWidget *AOwner, TLayerGroupBase *LayerGroup, bool LinkedVisible);
-    // Clears DoDirectEdit when it still points at this frame.
-    ~TFrame_GSLayer() override;
 
     TLayerGroupBase *LayerGroup() const { return FLayerGroup; }
     bool ReducedViewMode() const { return FReducedViewMode; }
@@ -95,8 +97,7 @@ private:
     void SelectAndLoadSpots(TGSMainlayer *Mainlayer);
     void PostLayerEdit(TGSMainlayer *Mainlayer);
 
-    // The frame DoDirectEdit points at, if any.
-    static TFrame_GSLayer *FDirectEditFrame;
+    THookBinder<TDoDirectEdit> FDirectEditBinding { DoDirectEdit };
 
     TLayerGroupBase *FLayerGroup;
     bool FDoProceedLayerChange = false;

@@ -6,9 +6,29 @@
 
 #include "model/bitmaplayer.h"
 #include "model/dialogseam.h"
+#include "model/editpath.h"
+#include "model/kivoerror.h"
 #include "model/layergroup.h"
 
 #include <QToolButton>
+
+namespace {
+
+// Stores the main layer's PNG-layer list, rebuilt from its folder, in its
+// config.xml.
+TContentWrite RebuildPNGLayerList(TGSMainlayer &Mainlayer)
+{
+    return [&Mainlayer] {
+        try {
+            Mainlayer.RebuildPNGLayerImages();
+        } catch (const EKivoError &Error) {
+            return TWriteResult::Failure(Error.Message());
+        }
+        return TWriteResult::Success();
+    };
+}
+
+} // namespace
 
 void TFrame_GSLayer::RadioGroup_MainLayersClick()
 {
@@ -101,13 +121,21 @@ void TFrame_GSLayer::EditPNGDirect()
             FLayerGroup, Mainlayer, First, [this](TGSMainlayer *Edited) { PostLayerEdit(Edited); }, this);
 }
 
+// The edited main layer's PNG-layer list is stored again through the edit
+// path; a failed write reaches the error box as before.
 void TFrame_GSLayer::PostLayerEdit(TGSMainlayer *Mainlayer)
 {
-    if (Mainlayer) {
-        Mainlayer->RebuildPNGLayerImages();
-        Mainlayer->SetChangeTimeStamp();
+    const TReportContentChange Report = [this](TLayerGroupBase *LayerGroup, bool Refresh) {
+        LoadImgsAndPicsToSelectedMainlayer(true, false, false, false);
+        if (FrameChangeHook)
+            FrameChangeHook(LayerGroup, Refresh);
+    };
+    if (!Mainlayer) {
+        Report(nullptr, false);
+        return;
     }
-    LoadImgsAndPicsToSelectedMainlayer(true, false, false, false);
-    if (FrameChangeHook)
-        FrameChangeHook(nullptr, false);
+    const TWriteResult Result
+        = CommitContentEdit(*Mainlayer, RebuildPNGLayerList(*Mainlayer), { nullptr, false }, Report);
+    if (!Result)
+        throw EKivoError(Result.Reason());
 }

@@ -11,17 +11,14 @@
 #include <QLineEdit>
 #include <QScrollArea>
 
-TFrame_GSLayers *TFrame_GSLayers::FHookPanel = nullptr;
-
 TFrame_GSLayers::TFrame_GSLayers(
     QWidget *AOwner, TLayerGroupMgmt &Mgmt, THookForLayerFrameChanged HookForLayerFrameChanged)
     : QFrame(AOwner)
     , FMgmt(Mgmt)
     , FHookForLayerFrameChanged(std::move(HookForLayerFrameChanged))
 {
-    FrameChangeHook = [this](TLayerGroupBase *LayerGroup, bool Refresh) { PropagateFrameChange(LayerGroup, Refresh); };
-    FHookPanel = this;
-    DoDirectEdit = nullptr;
+    FFrameChangeBinding.Bind(
+        [this](TLayerGroupBase *LayerGroup, bool Refresh) { PropagateFrameChange(LayerGroup, Refresh); });
     auto *Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
@@ -34,14 +31,6 @@ TFrame_GSLayers::TFrame_GSLayers(
     Layout->addWidget(ScrollBox_LayerGroups, 1);
     Layout->addWidget(CreateBottomPanel());
     CreateLayerGroupFrames();
-}
-
-TFrame_GSLayers::~TFrame_GSLayers()
-{
-    if (FHookPanel == this) {
-        FrameChangeHook = nullptr;
-        FHookPanel = nullptr;
-    }
 }
 
 QWidget *TFrame_GSLayers::CreateTopStrip()

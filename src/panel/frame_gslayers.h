@@ -1,5 +1,8 @@
 #pragma once
 
+#include "hookbinder.h"
+#include "hooks.h"
+
 #include <QFrame>
 
 #include <functional>
@@ -30,11 +33,9 @@ class TFrame_GSLayers : public QFrame
     Q_OBJECT
 
 public:
-    // Points FrameChangeHook at this panel, clears DoDirectEdit and creates
-    // the frames.
+    // Points FrameChangeHook at this panel, until it goes, and creates the
+    // frames.
     TFrame_GSLayers(QWidget *AOwner, TLayerGroupMgmt &Mgmt, THookForLayerFrameChanged HookForLayerFrameChanged);
-    // Clears FrameChangeHook when it still points at this panel.
-    ~TFrame_GSLayers() override;
 
     int FrameCount() const { return int(FFrame_GSLayers.size()); }
     TFrame_GSLayer *Frame(int Index) const { return FFrame_GSLayers.at(Index); }
@@ -80,7 +81,5 @@ private:
     QFrame *Panel_Bottom = nullptr;
     QLineEdit *Edit_ConditionStr = nullptr;
     QToolButton *SpeedButton_CopyToClipboard = nullptr;
-
-    // The panel FrameChangeHook points at, if any.
-    static TFrame_GSLayers *FHookPanel;
+    THookBinder<THookFrameChange> FFrameChangeBinding { FrameChangeHook };
 };

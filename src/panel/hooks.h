@@ -14,7 +14,8 @@ struct TLayerImg;
 
 // The process-wide hooks through which the layer-group frames reach the
 // main window and the map view. One instance each; every hook is empty until
-// its owner sets it, and a caller checks it before calling.
+// its owner binds it, through a THookBinder (hookbinder.h) that clears it
+// again when the owner goes, and a caller checks it before calling.
 
 // A frame reports a change of its group (or of none); Refresh asks the panel
 // to re-evaluate the chain and refill every frame.

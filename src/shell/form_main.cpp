@@ -9,6 +9,7 @@
 #include "model/dm.h"
 #include "model/layergroupmgmt.h"
 #include "model/map.h"
+#include "model/mapdocument.h"
 #include "panel/frame_gslayers.h"
 #include "panel/hooks.h"
 #include "view/frame_mainimage32.h"
@@ -29,7 +30,7 @@ TForm_Main::TForm_Main(QWidget *Parent)
     resize(1262, 873);
     qApp->installEventFilter(this);
     InitKivoResources();
-    ResourcePictureHook = [](const QString &Name) { return ResourcePicture(Name); };
+    FResourcePictureBinding.Bind([](const QString &Name) { return ResourcePicture(Name); });
     Form_PrgInfo = new TForm_PrgInfo(this);
     CreateControls();
     FitColor(this);
@@ -47,18 +48,24 @@ TForm_Main::~TForm_Main()
     // The controls go after this object: nothing they report may reach it.
     qApp->removeEventFilter(this);
     ComboBox_MapSelection->disconnect();
-    DoShowQuickSpotPicture = nullptr;
-    DoWatchPictureGroup = nullptr;
+    FShowQuickSpotBinding.Unbind();
+    FWatchPictureGroupBinding.Unbind();
     FreeLoadedMap();
+}
+
+TLayerGroupMgmt *TForm_Main::LayerGroupMgmt() const
+{
+    return FMapDocument ? &FMapDocument->Mgmt() : nullptr;
 }
 
 void TForm_Main::SetHooks()
 {
     FFrame_MainImage32->SetDoClickOnImagesFreePlace([this] { ToggleLayerPanel(); });
-    DoWatchPictureGroup = [this](TPictureGroup *PictureGroup) { FFrame_MainImage32->WatchPictureGroup(*PictureGroup); };
-    DoShowQuickSpotPicture = [this](TQuickSpotPicture *Spot) {
+    FWatchPictureGroupBinding.Bind(
+        [this](TPictureGroup *PictureGroup) { FFrame_MainImage32->WatchPictureGroup(*PictureGroup); });
+    FShowQuickSpotBinding.Bind([this](TQuickSpotPicture *Spot) {
         ShowPicturesNonBlocking({ Spot->FileOrDirNamePath() }, 0, QSize(), Spot->FileOrDirNamePath(), Spot->Caption());
-    };
+    });
 }
 
 void TForm_Main::ShowSplash()

@@ -2,6 +2,9 @@
 
 #include "mapcombobox.h"
 
+#include "panel/hookbinder.h"
+#include "panel/hooks.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -22,6 +25,7 @@ class TFrame_GSLayers;
 class TFrame_MainImage32;
 class TLayerGroupMgmt;
 class TMap;
+class TMapDocument;
 
 // The program's single main window: the map selection and notes bar at the
 // top, the layer-group panel of the loaded map below it and the map view
@@ -68,9 +72,10 @@ public:
     void Action_ChooseMapFolderExecute();
     void Action_OpenMapPathExecute();
 
-    // The loaded map's layer groups and their panel; null before the first
-    // successful load and after a failed one.
-    TLayerGroupMgmt *LayerGroupMgmt() const { return FLayerGroupMgmt.get(); }
+    // The loaded map, its layer groups and their panel; null before the
+    // first successful load and after a failed one.
+    TMapDocument *MapDocument() const { return FMapDocument.get(); }
+    TLayerGroupMgmt *LayerGroupMgmt() const;
     TFrame_GSLayers *Frame_GSLayers() const { return FFrame_GSLayers; }
     TFrame_MainImage32 *Frame_MainImage32() const { return FFrame_MainImage32; }
     // The index of the map last loaded; -1 before the first load.
@@ -148,15 +153,19 @@ private:
     void ShowLogo(const TMap &Map);
     void ShowMapPics(const TMap &Map);
     bool CreateLayerPanelFor(const TMap &Map);
-    void ShowMap(const TMap &Map);
+    void ShowMap();
     void LoadMapNotes(const TMap &Map);
 
+    // The hooks the window answers while it lives.
+    THookBinder<THookResourcePicture> FResourcePictureBinding { ResourcePictureHook };
+    THookBinder<TDoWatchPictureGroup> FWatchPictureGroupBinding { DoWatchPictureGroup };
+    THookBinder<TDoShowQuickSpotPicture> FShowQuickSpotBinding { DoShowQuickSpotPicture };
     TForm_PrgInfo *Form_PrgInfo;
     TFrame_MainImage32 *FFrame_MainImage32 = nullptr;
     QVBoxLayout *FLayerPanelLayout = nullptr;
     QLabel *FGetStarted = nullptr;
     std::vector<std::unique_ptr<TMap>> FMyMapList;
-    std::unique_ptr<TLayerGroupMgmt> FLayerGroupMgmt;
+    std::unique_ptr<TMapDocument> FMapDocument;
     TFrame_GSLayers *FFrame_GSLayers = nullptr;
     int FLoadedMapIndex = -1;
     // The layer panel's unfolded height, its height at design.

@@ -6,6 +6,7 @@
 #include "model/kivoerror.h"
 #include "model/layergroupmgmt.h"
 #include "model/map.h"
+#include "model/mapdocument.h"
 #include "panel/frame_gslayers.h"
 #include "panel/hooks.h"
 #include "view/frame_mainimage32.h"
@@ -78,7 +79,7 @@ bool TForm_Main::LoadSelectedMap()
     ShowMapPics(Map);
     if (!CreateLayerPanelFor(Map))
         return false;
-    ShowMap(Map);
+    ShowMap();
     LoadMapNotes(Map);
     SetLayerPanelExpanded(true);
     return true;
@@ -91,7 +92,7 @@ void TForm_Main::FreeLoadedMap()
     FFrame_MainImage32->setEnabled(false);
     delete FFrame_GSLayers;
     FFrame_GSLayers = nullptr;
-    FLayerGroupMgmt.reset();
+    FMapDocument.reset();
 }
 
 void TForm_Main::ShowLogo(const TMap &Map)
@@ -126,17 +127,17 @@ bool TForm_Main::CreateLayerPanelFor(const TMap &Map)
             + QStringLiteral(" existiert nicht!"));
         return false;
     }
-    FLayerGroupMgmt = std::make_unique<TLayerGroupMgmt>(LayersFolder, Map.BGRect(), Map.BackgroundImageFileNamePath());
-    FFrame_GSLayers = new TFrame_GSLayers(Panel_Layers, *FLayerGroupMgmt, [this] { LayerFrameChanged(); });
+    FMapDocument = std::make_unique<TMapDocument>(Map);
+    FFrame_GSLayers = new TFrame_GSLayers(Panel_Layers, FMapDocument->Mgmt(), [this] { LayerFrameChanged(); });
     FLayerPanelLayout->addWidget(FFrame_GSLayers, 1);
     return true;
 }
 
-void TForm_Main::ShowMap(const TMap &Map)
+void TForm_Main::ShowMap()
 {
     UpdateMainPanels();
     FFrame_MainImage32->setEnabled(true);
-    FFrame_MainImage32->Build(Map, *FLayerGroupMgmt);
+    FFrame_MainImage32->Build(*FMapDocument);
     FFrame_MainImage32->Reset();
     FFrame_GSLayers->SetVisibleIndication();
     FFrame_MainImage32->SetDrawEditorVisible(bool(DoDirectEdit));

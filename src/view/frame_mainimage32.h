@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/bitmap32.h"
+#include "panel/hookbinder.h"
 #include "panel/hooks.h"
 
 #include <QFrame>
@@ -30,17 +31,19 @@ class TImage32;
 class TLayerGroup;
 class TLayerGroupBase;
 class TLayerGroupMgmt;
-class TMap;
+class TMapDocument;
 
-// The map view: the map's background picture with, stacked above it, one
-// transparent layer per layer group in visual order, the layer of the map's
-// global layer group, the cross-hair layer and the describe layer. Build
-// prepares the layers for a loaded map, Draw composes them after a change of
-// the selections. A group's layer is drawn again only when its selected main
-// layer's change time stamp differs from the one it last drew.
+// The map view: the map's background picture with, stacked above it in the
+// document's stacking order (mapdocument.h), one transparent layer per layer
+// group, the layer of the map's global layer group, the cross-hair layer and
+// the describe layer. Build prepares the layers for a loaded map, Draw
+// composes them after a change of the selections. A group's layer is drawn
+// again only when its selected main layer's change time stamp differs from
+// the one it last drew.
 //
-// The view owns the global layer group and its frame; the management given
-// to Build is not owned and must outlive the next Build.
+// The view owns the global layer group and its frame and makes the group
+// known to the document; the document given to Build is not owned and must
+// outlive the next Build.
 class TFrame_MainImage32 : public QFrame
 {
     Q_OBJECT
@@ -49,8 +52,9 @@ public:
     explicit TFrame_MainImage32(QWidget *AOwner);
     ~TFrame_MainImage32() override;
 
-    // Prepares empty layers for AMap, whose groups Mgmt has read.
-    void Build(const TMap &AMap, TLayerGroupMgmt &Mgmt);
+    // Prepares empty layers for the document's map and gives the document a
+    // new global layer group.
+    void Build(TMapDocument &Document);
     // Composes every layer; does nothing before the first Build.
     void Draw();
     // Returns the side panels to rest.
@@ -133,7 +137,6 @@ private:
     QWidget *CreateZoomBar();
     void ConnectControls();
 
-    void CreateGlobalMapLayerGroup(const TMap &AMap);
     void LoadBackground();
     void CreateLayers();
     TBitmapLayer *AddLayer(bool Visible = true);
@@ -161,7 +164,8 @@ private:
     void ScrollBy(int Horz, int Vert);
     void ZoomAbout(QPointF ControlPoint, int Steps);
 
-    TLayerGroupMgmt *FMgmt = nullptr;
+    TMapDocument *FDocument = nullptr;
+    TLayerGroupMgmt *FMgmt = nullptr; // the document's
     std::unique_ptr<TLayerGroup> FGlobalMapLayerGroup;
     TFrame_GSLayer *FMapFrame_GSLayer = nullptr;
     QPoint FOrgImageSize;
@@ -214,5 +218,7 @@ private:
     QToolButton *Image_Comp_W = nullptr;
     QMenu *PopupMenu_Directions = nullptr;
     TFrame_ChoosePGPosition *Frame_ChoosePGPosition = nullptr;
+    // DoStartChoosePGPosition points at this view until it goes.
+    THookBinder<TDoStartChoosePGPosition> FChoosingBinding { DoStartChoosePGPosition };
     QPushButton *Button_Fit = nullptr;
 };

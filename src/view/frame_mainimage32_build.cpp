@@ -5,18 +5,21 @@
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
 #include "model/map.h"
+#include "model/mapdocument.h"
 #include "panel/frame_gslayer.h"
 
 #include <QLayout>
 #include <QSlider>
 #include <QToolButton>
 
-void TFrame_MainImage32::Build(const TMap &AMap, TLayerGroupMgmt &Mgmt)
+void TFrame_MainImage32::Build(TMapDocument &Document)
 {
     delete FMapFrame_GSLayer;
     FMapFrame_GSLayer = nullptr;
-    FMgmt = &Mgmt;
-    CreateGlobalMapLayerGroup(AMap);
+    FDocument = &Document;
+    FMgmt = &Document.Mgmt();
+    FGlobalMapLayerGroup = CreateGlobalMapLayerGroup(Document.Map());
+    Document.SetGlobalGroup(FGlobalMapLayerGroup.get());
     FDescribeLayerIndex = -1;
     FImage32_Main->setUpdatesEnabled(false);
     FImage32_Main->Layers().Clear();
@@ -33,13 +36,6 @@ void TFrame_MainImage32::Build(const TMap &AMap, TLayerGroupMgmt &Mgmt)
     FCentringMark = 0;
 }
 
-void TFrame_MainImage32::CreateGlobalMapLayerGroup(const TMap &AMap)
-{
-    FGlobalMapLayerGroup
-        = std::make_unique<TLayerGroup>(AMap.MapFolderPath() + QStringLiteral("/MainLayerGroup"), AMap.BGRect(), false);
-    FGlobalMapLayerGroup->Caption = QStringLiteral("Global Map Layer");
-}
-
 // A missing background keeps the previous map's picture.
 void TFrame_MainImage32::LoadBackground()
 {
@@ -48,20 +44,17 @@ void TFrame_MainImage32::LoadBackground()
         FImage32_Main->Layers().SetBackground(Picture);
 }
 
-// Lowest first: each group's base layer with its quick-watch overlay, the
-// global group's layer, the cross-hair layer, the describe layer.
+// In the document's stacking order: each group's base layer with its
+// quick-watch overlay, the global group's among them; then the cross-hair
+// layer and the describe layer.
 void TFrame_MainImage32::CreateLayers()
 {
-    for (int I = 0; I < FMgmt->LayerGroupVisualSortedCount(); ++I) {
-        TLayerGroup *Group = FMgmt->GetLayerGroupVisualSorted(I);
+    for (TLayerGroupBase *Group : FDocument->GroupsInStackOrder()) {
         TVisualLayers &Visual = Group->LayerGroupVisualPresentation.VisualLayers;
         Visual.LayerBase = AddLayer();
         Visual.LayerBase_ChangeTimeStamp_Drawed.clear();
         Visual.LayerOverlayBlend = Group->SelectAllDraw() ? AddLayer(false) : nullptr;
     }
-    TVisualLayers &Global = FGlobalMapLayerGroup->LayerGroupVisualPresentation.VisualLayers;
-    Global.LayerBase = AddLayer();
-    Global.LayerBase_ChangeTimeStamp_Drawed.clear();
     FCoordLayer = AddLayer();
     FMgmt->VisualLayers.LayerBase = AddLayer();
     FDescribeLayerIndex = FImage32_Main->Layers().Count() - 1;

@@ -10,12 +10,10 @@ void TFrame_MainImage32::RegisterChoosingHook()
         DoChoosePGPositionMove = nullptr;
         DoChoosePGPositionSelect = nullptr;
     });
-    DoStartChoosePGPosition = [this](TGSMainlayer *Mainlayer, TXYSpotType SpotType, const QString &Value, TXYSpot *Spot,
-                                  TDoPostSetXYPosition PostSetXYPosition) {
+    FChoosingBinding.Bind([this](TGSMainlayer *Mainlayer, TXYSpotType SpotType, const QString &Value, TXYSpot *Spot,
+                              TDoPostSetXYPosition PostSetXYPosition) {
         StartChoosePGPosition(Mainlayer, SpotType, Value, Spot, std::move(PostSetXYPosition));
-    };
-    // The hook must not call a view that is gone.
-    connect(this, &QObject::destroyed, [] { DoStartChoosePGPosition = nullptr; });
+    });
 }
 
 // A new start while choosing replaces what the previous one stored.

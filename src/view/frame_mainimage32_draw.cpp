@@ -6,6 +6,7 @@
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
 #include "model/mapcompose.h"
+#include "model/mapdocument.h"
 
 #include <QCheckBox>
 #include <QScrollArea>
@@ -41,16 +42,6 @@ private:
 TVisualLayers &Visual(TLayerGroupBase &Group)
 {
     return Group.LayerGroupVisualPresentation.VisualLayers;
-}
-
-// The groups in the order of their layers, lowest first.
-std::vector<TLayerGroupBase *> GroupsInStackOrder(const TLayerGroupMgmt &Mgmt, TLayerGroupBase &GlobalGroup)
-{
-    std::vector<TLayerGroupBase *> Groups;
-    for (int I = 0; I < Mgmt.LayerGroupVisualSortedCount(); ++I)
-        Groups.push_back(Mgmt.GetLayerGroupVisualSorted(I));
-    Groups.push_back(&GlobalGroup);
-    return Groups;
 }
 
 // True when the group has a selected main layer that its layer does not
@@ -90,13 +81,13 @@ TBitmap32 &ClearedDescribeLayer(TBitmapLayer &Layer)
 // ahead on worker threads while the groups before them are finished here.
 void TFrame_MainImage32::Draw()
 {
-    if (!FMgmt || !FGlobalMapLayerGroup)
+    if (!FDocument || !FGlobalMapLayerGroup)
         return;
     {
         const TRepaintSuspension Suspension(*FImage32_Main);
         Reset();
         TBitmap32 &Describe = ClearedDescribeLayer(*FMgmt->VisualLayers.LayerBase);
-        const std::vector<TLayerGroupBase *> Groups = GroupsInStackOrder(*FMgmt, *FGlobalMapLayerGroup);
+        const std::vector<TLayerGroupBase *> Groups = FDocument->GroupsInStackOrder();
         TGroupDecoder Decoder(RedrawJobs(Groups), QSize(FOrgImageSize.x(), FOrgImageSize.y()));
         for (TLayerGroupBase *Group : Groups)
             DrawGroup(*Group, Decoder, Describe);

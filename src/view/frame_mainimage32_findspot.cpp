@@ -4,6 +4,9 @@
 #include "model/gsmainlayer.h"
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
+#include "model/mapdocument.h"
+
+#include <vector>
 
 // Which spot a click on the map hits. A spot's hit box is the box it is
 // drawn with, centred on its position.
@@ -52,13 +55,11 @@ TXYSpot *SpotOfGroup(const TLayerGroupBase &Group, int X, int Y, TXYSpotType Kin
 
 TXYSpot *TFrame_MainImage32::FindSpotAt(int X, int Y, TXYSpotType Kind) const
 {
-    if (FGlobalMapLayerGroup)
-        if (TXYSpot *Spot = SpotOfGroup(*FGlobalMapLayerGroup, X, Y, Kind))
-            return Spot;
-    if (!FMgmt)
+    if (!FDocument)
         return nullptr;
-    for (int I = FMgmt->LayerGroupVisualSortedCount() - 1; I >= 0; --I)
-        if (TXYSpot *Spot = SpotOfGroup(*FMgmt->GetLayerGroupVisualSorted(I), X, Y, Kind))
+    const std::vector<TLayerGroupBase *> Groups = FDocument->GroupsInStackOrder();
+    for (auto Group = Groups.rbegin(); Group != Groups.rend(); ++Group)
+        if (TXYSpot *Spot = SpotOfGroup(**Group, X, Y, Kind))
             return Spot;
     return nullptr;
 }

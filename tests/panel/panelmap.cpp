@@ -1,23 +1,19 @@
 #include "panelmap.h"
 
-#include "model/layergroupmgmt.h"
 #include "panel/frame_gslayer.h"
 #include "panel/frame_gslayers.h"
 
 TPanelMap::TPanelMap()
     : Fixture(Sandbox)
-{ }
-
-TPanelMap::~TPanelMap()
 {
-    Panel.reset();
-    Mgmt.reset();
+    Sandbox.WriteJpeg(QStringLiteral("Map/background.jpg"), 200, 150, Qt::gray);
 }
 
 void TPanelMap::Load(bool Refresh)
 {
-    Mgmt = std::make_unique<TLayerGroupMgmt>(Fixture.LayersPath(), TRect { 0, 0, 200, 150 }, QString());
-    Panel = std::make_unique<TFrame_GSLayers>(nullptr, *Mgmt, [this] { ++HookCalls; });
+    Loading.ReadMap(Fixture.MapPath());
+    Mgmt = &Loading.Mgmt();
+    Loading.CreatePanel([this] { ++HookCalls; });
     if (Refresh)
         Panel->PropagateFrameChange(nullptr, true);
     HookCalls = 0;

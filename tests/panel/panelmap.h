@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/mapfixture.h"
+#include "common/maploading.h"
 #include "common/scripteddialogs.h"
 
 #include <memory>
@@ -11,11 +12,11 @@ class TLayerGroupMgmt;
 
 // A map in a sandbox with its management and panel, counting the calls of
 // the main window's hook. Build the map through Fixture, then call Load.
+// The map's background is 200 x 150.
 class TPanelMap
 {
 public:
     TPanelMap();
-    ~TPanelMap();
 
     // Reads the map, creates the panel and, with Refresh, lets it refill
     // every frame once, as the main window's first change does.
@@ -25,8 +26,9 @@ public:
     TSandbox Sandbox;
     TMapFixture Fixture;
     TScriptedDialogs Dialogs;
-    std::unique_ptr<TLayerGroupMgmt> Mgmt;
-    std::unique_ptr<TFrame_GSLayers> Panel;
+    TMapLoading Loading;
+    TLayerGroupMgmt *Mgmt = nullptr;
+    std::unique_ptr<TFrame_GSLayers> &Panel = Loading.Panel;
     int HookCalls = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "model/layergroupmgmt.h"
 #include "panel/frame_gslayer.h"
 #include "panel/frame_gslayers.h"
+#include "panel/hookbinder.h"
 #include "panel/hooks.h"
 
 #include <QAbstractButton>
@@ -309,9 +310,10 @@ void TestFrame_GSLayer::NoteButton()
     ClickRadio(Map.Frame(0), "Noted");
     QVERIFY(!Hidden(Map.Frame(0), "SpeedButton_Note"));
     QString Opened;
-    DoShowNotes = [&Opened](const QString &Path) { Opened = Path; };
-    ClickButton(Map.Frame(0), "SpeedButton_Note");
-    DoShowNotes = nullptr;
+    {
+        const THookBinder<TDoShowNotes> Notes(DoShowNotes, [&Opened](const QString &Path) { Opened = Path; });
+        ClickButton(Map.Frame(0), "SpeedButton_Note");
+    }
     QCOMPARE(Opened, Noted + "/notice.rtf");
 }
 

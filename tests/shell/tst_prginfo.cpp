@@ -6,7 +6,6 @@
 #include "shell/imagelists.h"
 #include "shell/resourcepictures.h"
 
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -62,14 +61,18 @@ void TestPrgInfo::ShowLaysOutPictureAndVersion()
     QCOMPARE(Form.Label_Version->font().pixelSize(), 24);
 }
 
+// The ticks are driven here, one timeout each, instead of waiting for them.
 void TestPrgInfo::SplashClosesItselfOnTheSecondTick()
 {
     TForm_PrgInfo Form;
-    QElapsedTimer Clock;
-    Clock.start();
+    QVERIFY(Form.Timer->isActive());
+    QCOMPARE(Form.Timer->interval(), 1000);
+    Form.Timer->stop();
     Form.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!Form.isVisible(), 2900);
-    QVERIFY2(Clock.elapsed() >= 1500, "closed before the second tick");
+    QVERIFY(QMetaObject::invokeMethod(Form.Timer, "timeout"));
+    QVERIFY2(Form.isVisible(), "closed on the first tick");
+    QVERIFY(QMetaObject::invokeMethod(Form.Timer, "timeout"));
+    QVERIFY2(!Form.isVisible(), "still open after the second tick");
 }
 
 void TestPrgInfo::ClickCloses_data()

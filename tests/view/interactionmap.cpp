@@ -22,12 +22,7 @@ TInteractionMap::TInteractionMap(QSize BackgroundSize)
     View().Draw();
     View().SetDoFillPictureStrip([this](TPictureGroup &Group) { Events << "picture group " + Group.Caption(); });
     View().SetDoClickOnImagesFreePlace([this] { Events << QStringLiteral("free place"); });
-    DoShowQuickSpotPicture = [this](TQuickSpotPicture *Spot) { Events << "quick spot " + Spot->Caption(); };
-}
-
-TInteractionMap::~TInteractionMap()
-{
-    DoShowQuickSpotPicture = nullptr;
+    FQuickSpotBinding.Bind([this](TQuickSpotPicture *Spot) { Events << "quick spot " + Spot->Caption(); });
 }
 
 void TInteractionMap::WriteSpots() const

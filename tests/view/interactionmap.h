@@ -25,7 +25,6 @@ class TInteractionMap
 {
 public:
     explicit TInteractionMap(QSize BackgroundSize = QSize(800, 600));
-    ~TInteractionMap();
 
     TFrame_MainImage32 &View() const { return *Map.View; }
     TImage32 *Control() const;
@@ -51,6 +50,8 @@ public:
     QStringList Events;
 
 private:
+    THookBinder<TDoShowQuickSpotPicture> FQuickSpotBinding { DoShowQuickSpotPicture };
+
     void WriteSpots() const;
     void LoadSpots() const;
 };

@@ -277,7 +277,7 @@ void TestFrame_MainImage32::FirstDrawAfterBuildCentres()
     Box->horizontalScrollBar()->setValue(0);
     Map.View->Draw();
     QCOMPARE(Box->horizontalScrollBar()->value(), 0);
-    Map.View->Build(*Map.Map, *Map.Mgmt);
+    Map.View->Build(*Map.Loading.Document);
     Map.View->Draw();
     QCOMPARE(Box->horizontalScrollBar()->value(), 500 - Box->width() / 2);
 }

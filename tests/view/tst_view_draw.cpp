@@ -1,11 +1,11 @@
 #include "common/mapfixture.h"
+#include "common/maploading.h"
 #include "common/scripteddialogs.h"
 
 #include "model/bitmaplayer.h"
 #include "model/kivoerror.h"
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
-#include "model/map.h"
 #include "model/mapcompose.h"
 #include "view/frame_mainimage32.h"
 #include "view/image32.h"
@@ -69,32 +69,18 @@ public:
         AddMainlayer("High", { { QSize(10, 10), false } });
     }
 
-    ~TDrawMap()
-    {
-        View.reset();
-        Mgmt.reset();
-    }
-
     void Load()
     {
-        Map = std::make_unique<TMap>(Fixture.MapPath());
-        Mgmt = std::make_unique<TLayerGroupMgmt>(
-            Fixture.LayersPath(), Map->BGRect(), Map->BackgroundImageFileNamePath());
-        View = std::make_unique<TFrame_MainImage32>(nullptr);
-        View->Build(*Map, *Mgmt);
+        Loading.ReadMap(Fixture.MapPath());
+        Mgmt = &Loading.Mgmt();
+        Loading.BuildView();
         for (int I = 0; I < Mgmt->LayerGroupCount(); ++I) {
             TLayerGroup *Group = Mgmt->GetLayerGroup(I);
             Group->SetSelectedMainlayer(Group->GetMainlayers(0));
         }
     }
 
-    TLayerGroup *Group(const QString &Dir) const
-    {
-        for (int I = 0; I < Mgmt->LayerGroupCount(); ++I)
-            if (Mgmt->GetLayerGroup(I)->LayerGroupDirName == Dir)
-                return Mgmt->GetLayerGroup(I);
-        return nullptr;
-    }
+    TLayerGroup *Group(const QString &Dir) const { return Loading.Group(Dir); }
 
     QString PngPath(const QString &Group, int Index) const
     {
@@ -104,9 +90,9 @@ public:
     TSandbox Sandbox;
     TMapFixture Fixture;
     TScriptedDialogs Dialogs;
-    std::unique_ptr<TMap> Map;
-    std::unique_ptr<TLayerGroupMgmt> Mgmt;
-    std::unique_ptr<TFrame_MainImage32> View;
+    TMapLoading Loading;
+    TLayerGroupMgmt *Mgmt = nullptr;
+    TFrame_MainImage32 *&View = Loading.View;
 
 private:
     void AddMainlayer(const QString &Group, const QList<TPngShape> &Layers)

@@ -1,11 +1,10 @@
 #include "common/mapfixture.h"
+#include "common/maploading.h"
 #include "common/scripteddialogs.h"
 #include "panel/frameprobe.h"
 
 #include "model/bitmaplayer.h"
 #include "model/layergroup.h"
-#include "model/layergroupmgmt.h"
-#include "model/map.h"
 #include "panel/frame_gslayer.h"
 #include "panel/frame_gslayers.h"
 #include "view/frame_mainimage32.h"
@@ -55,23 +54,11 @@ public:
             AddMainlayer("Over", Dir, 20, Blue);
     }
 
-    ~TPanelView()
-    {
-        View.reset();
-        Panel.reset();
-        Mgmt.reset();
-    }
-
     // As the main window loads a map: panel, view, visibility indication.
     void Load()
     {
-        Map = std::make_unique<TMap>(Fixture.MapPath());
-        Mgmt = std::make_unique<TLayerGroupMgmt>(
-            Fixture.LayersPath(), Map->BGRect(), Map->BackgroundImageFileNamePath());
-        View = std::make_unique<TFrame_MainImage32>(nullptr);
-        Panel = std::make_unique<TFrame_GSLayers>(nullptr, *Mgmt, [this] { View->Draw(); });
-        View->Build(*Map, *Mgmt);
-        Panel->SetVisibleIndication();
+        Loading.ReadMap(Fixture.MapPath());
+        Loading.LoadAsMainWindow();
     }
 
     TFrame_GSLayer &Under() const { return *Panel->Frame(0); }
@@ -95,10 +82,9 @@ public:
     TSandbox Sandbox;
     TMapFixture Fixture;
     TScriptedDialogs Dialogs;
-    std::unique_ptr<TMap> Map;
-    std::unique_ptr<TLayerGroupMgmt> Mgmt;
-    std::unique_ptr<TFrame_MainImage32> View;
-    std::unique_ptr<TFrame_GSLayers> Panel;
+    TMapLoading Loading;
+    TFrame_MainImage32 *&View = Loading.View;
+    std::unique_ptr<TFrame_GSLayers> &Panel = Loading.Panel;
 
 private:
     void AddMainlayer(const QString &Group, const QString &Dir, int Size, QRgb Colour) const

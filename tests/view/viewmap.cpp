@@ -1,8 +1,6 @@
 #include "viewmap.h"
 
 #include "model/layergroup.h"
-#include "model/layergroupmgmt.h"
-#include "model/map.h"
 #include "view/frame_mainimage32.h"
 
 TViewMap::TViewMap(QSize BackgroundSize)
@@ -19,12 +17,6 @@ TViewMap::TViewMap(QSize BackgroundSize)
     WriteMainlayer("MainLayerGroup", "Frame", 5, White);
 }
 
-TViewMap::~TViewMap()
-{
-    View.reset();
-    Mgmt.reset();
-}
-
 // The main layer's folder lies in GroupPath, relative to the map folder.
 void TViewMap::WriteMainlayer(const QString &GroupPath, const QString &Dir, int Size, QRgb Colour) const
 {
@@ -38,22 +30,17 @@ void TViewMap::WriteMainlayer(const QString &GroupPath, const QString &Dir, int 
 
 void TViewMap::Load()
 {
-    Map = std::make_unique<TMap>(Fixture.MapPath());
-    Mgmt = std::make_unique<TLayerGroupMgmt>(Fixture.LayersPath(), Map->BGRect(), Map->BackgroundImageFileNamePath());
-    View = std::make_unique<TFrame_MainImage32>(nullptr);
-    View->Build(*Map, *Mgmt);
+    Loading.ReadMap(Fixture.MapPath());
+    Map = &Loading.Map();
+    Mgmt = &Loading.Mgmt();
+    Loading.BuildView();
     Group("Base")->SetSelectedMainlayer(FindMainlayer(Group("Base"), QStringLiteral("Plain")));
     Group("Top")->SetSelectedMainlayer(FindMainlayer(Group("Top"), QStringLiteral("Spots")));
 }
 
 TLayerGroup *TViewMap::Group(const QString &Dir) const
 {
-    if (Dir == QStringLiteral("MainLayerGroup"))
-        return View->GlobalMapLayerGroup();
-    for (int I = 0; I < Mgmt->LayerGroupCount(); ++I)
-        if (Mgmt->GetLayerGroup(I)->LayerGroupDirName == Dir)
-            return Mgmt->GetLayerGroup(I);
-    return nullptr;
+    return Loading.Group(Dir);
 }
 
 void TViewMap::RenewTimeStamp(const QString &Dir) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/mapfixture.h"
+#include "common/maploading.h"
 #include "common/scripteddialogs.h"
 
 #include <QRgb>
@@ -30,7 +31,6 @@ public:
     static constexpr QRgb White = 0xffffffff;
 
     explicit TViewMap(QSize BackgroundSize = QSize(80, 60));
-    ~TViewMap();
 
     // Reads the map, builds the view and selects Plain and Spots.
     void Load();
@@ -41,9 +41,10 @@ public:
     TSandbox Sandbox;
     TMapFixture Fixture;
     TScriptedDialogs Dialogs;
-    std::unique_ptr<TMap> Map;
-    std::unique_ptr<TLayerGroupMgmt> Mgmt;
-    std::unique_ptr<TFrame_MainImage32> View;
+    TMapLoading Loading;
+    const TMap *Map = nullptr;
+    TLayerGroupMgmt *Mgmt = nullptr;
+    TFrame_MainImage32 *&View = Loading.View;
 
 private:
     void WriteMainlayer(const QString &GroupPath, const QString &Dir, int Size, QRgb Colour) const;
