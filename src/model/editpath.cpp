@@ -6,7 +6,7 @@ TWriteResult CommitContentEdit(
     TGSMainlayer &Mainlayer, const TContentWrite &Write, TContentChange Change, const TReportContentChange &Report)
 {
     const TWriteResult Result = Write();
-    if (!Result)
+    if (!Result.Ok())
         return Result;
     Mainlayer.SetChangeTimeStamp();
     if (Report)

@@ -37,7 +37,9 @@ TWriteResult TWriteResult::Failure(const QString &FileNamePath, const QString &W
 
 QString TWriteResult::Reason() const
 {
-    return Ok() ? QString() : QStringLiteral("Cannot write \"%1\": %2").arg(FFileNamePath, FWhy);
+    if (Ok() || FFileNamePath.isEmpty())
+        return FWhy;
+    return QStringLiteral("Cannot write \"%1\": %2").arg(FFileNamePath, FWhy);
 }
 
 void ThrowOnFailure(const TWriteResult &Result)

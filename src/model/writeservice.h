@@ -28,7 +28,8 @@ public:
     const QString &FileNamePath() const { return FFileNamePath; }
     // Why it was not written ("No space left on device"); empty on success.
     const QString &Why() const { return FWhy; }
-    // The sentence for the user: "Cannot write "<path>": <why>".
+    // The sentence for the user: "Cannot write "<path>": <why>"; just Why
+    // when the failure names no file (an error that already names it).
     QString Reason() const;
 
 private:

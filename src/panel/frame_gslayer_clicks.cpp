@@ -22,7 +22,7 @@ TContentWrite RebuildPNGLayerList(TGSMainlayer &Mainlayer)
         try {
             Mainlayer.RebuildPNGLayerImages();
         } catch (const EKivoError &Error) {
-            return TWriteResult::Failure(Error.Message());
+            return TWriteResult::Failure(QString(), Error.Message());
         }
         return TWriteResult::Success();
     };
@@ -136,6 +136,5 @@ void TFrame_GSLayer::PostLayerEdit(TGSMainlayer *Mainlayer)
     }
     const TWriteResult Result
         = CommitContentEdit(*Mainlayer, RebuildPNGLayerList(*Mainlayer), { nullptr, false }, Report);
-    if (!Result)
-        throw EKivoError(Result.Reason());
+    ThrowOnFailure(Result);
 }

@@ -55,7 +55,7 @@ bool FailsQuietly(TGSMainlayer &Mainlayer, const TContentWrite &Write)
     const QString Stamp = Mainlayer.ChangeTimeStamp();
     TReports Reports;
     const TWriteResult Result = CommitContentEdit(Mainlayer, Write, { nullptr, true }, Reports.Recorder());
-    return !Result && !Result.Reason().isEmpty() && Mainlayer.ChangeTimeStamp() == Stamp && Reports.Count == 0;
+    return !Result.Ok() && !Result.Reason().isEmpty() && Mainlayer.ChangeTimeStamp() == Stamp && Reports.Count == 0;
 }
 
 } // namespace
