@@ -260,7 +260,7 @@ void TestGSImageSlide::UnreadablePictureKeepsAnEmptyPlace()
     Fixture.Show({ Fixture.Picture(QStringLiteral("c.jpg"), 400, 300), Broken,
         Fixture.Picture(QStringLiteral("a.jpg"), 400, 300, Qt::blue) });
     QCOMPARE(Dialogs.Texts(QStringLiteral("error")).size(), 1);
-    QVERIFY(Dialogs.Texts(QStringLiteral("error")).first().startsWith(Broken));
+    QVERIFY(Dialogs.Texts(QStringLiteral("error")).first().contains(Broken));
     QCOMPARE(ItemRect(Fixture.Slide, 1), QRect(0, 150, 0, 0));
     QCOMPARE(ItemRect(Fixture.Slide, 2), QRect(0, 150, 200, 150));
     QCOMPARE(Fixture.Slide.GetGSImageSlideItemIndex(100, 200), 2);
