@@ -22,6 +22,15 @@ QString CannotRead(const QString &FileNamePath, const QString &Why)
     return QStringLiteral("Cannot read the picture \"%1\": %2").arg(FileNamePath, Why);
 }
 
+// A reader that recognised the format but failed on the header gives no
+// reason of its own.
+QString HeaderProblem(const QImageReader &Reader)
+{
+    if (Reader.error() != QImageReader::UnknownError)
+        return Reader.errorString();
+    return QStringLiteral("its header is damaged");
+}
+
 THeader HeaderThroughReader(const QString &FileNamePath)
 {
     QImageReader Reader(FileNamePath);
@@ -29,7 +38,7 @@ THeader HeaderThroughReader(const QString &FileNamePath)
     PreparePictureReader(Reader);
     const QSize Size = Reader.size();
     if (Size.isEmpty())
-        return { {}, 1, CannotRead(FileNamePath, Reader.errorString()) };
+        return { {}, 1, CannotRead(FileNamePath, HeaderProblem(Reader)) };
     return { Size, 1, {} };
 }
 

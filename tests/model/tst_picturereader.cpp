@@ -213,6 +213,7 @@ void TestPictureReader::DamagedHeaderNamesFileAndProblem_data()
     QTest::newRow("png height 0") << PngHeaderOnly(40, 0) << "the PNG header gives an impossible size of 40 × 0";
     QTest::newRow("png over int") << PngHeaderOnly(0x80000000u, 1)
                                   << "the PNG header gives an impossible size of 2147483648 × 1";
+    QTest::newRow("bmp cut in its header") << Encoded(Plain(33, 21), "bmp").left(20) << "its header is damaged";
 }
 
 // Where the map's background, the viewer and the strip read the picture.
