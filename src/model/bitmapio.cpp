@@ -2,6 +2,7 @@
 
 #include "bitmap32.h"
 #include "kivoerror.h"
+#include "picturereader.h"
 #include "writeservice.h"
 
 #include <QFileInfo>
@@ -15,12 +16,10 @@ bool LoadJPEGToBitmap(TBitmap32 *Bitmap, const QString &FileName)
 {
     if (!Bitmap || !QFileInfo(FileName).isFile())
         return false;
-    QImageReader Reader(FileName);
-    Reader.setDecideFormatFromContent(true);
-    const QImage Image = Reader.read();
-    if (Image.isNull())
-        throw EKivoError(QStringLiteral("Cannot decode \"%1\": %2").arg(FileName, Reader.errorString()));
-    Bitmap->Assign(Image.convertToFormat(QImage::Format_RGB32));
+    const TPicture Picture = ReadPicture(FileName, TPictureKind::MapPicture);
+    if (!Picture.Ok())
+        throw EKivoError(Picture.Error);
+    Bitmap->Assign(Picture.Image.convertToFormat(QImage::Format_RGB32));
     return true;
 }
 
@@ -29,6 +28,7 @@ bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName)
     if (!Bitmap)
         return false;
     QImageReader Reader(FileName, "png");
+    PreparePictureReader(Reader);
     const QImage Image = Reader.read();
     if (Image.isNull())
         return false;

@@ -12,9 +12,10 @@ class TBitmap32;
 // Loading, saving and fitting the program's bitmaps. Pictures are converted
 // to the bitmap's straight ARGB32 right after decoding.
 
-// Decodes the JPEG FileName into Bitmap (its size, fully opaque). False when
-// Bitmap is null or the file does not exist; throws EKivoError with the
-// decoder's message when the file cannot be decoded.
+// Decodes the JPEG FileName into Bitmap (its size, fully opaque), as stored.
+// False when Bitmap is null or the file does not exist; throws EKivoError
+// naming the file and the problem when it cannot be decoded or would not fit
+// in memory.
 bool LoadJPEGToBitmap(TBitmap32 *Bitmap, const QString &FileName);
 
 // Reads the PNG FileName with its alpha channel into Bitmap; false on any error.

@@ -5,6 +5,7 @@
 #include "gsmainlayer.h"
 #include "kivoerror.h"
 #include "layerimg.h"
+#include "picturereader.h"
 
 #include <QImageReader>
 #include <QThread>
@@ -34,6 +35,7 @@ void BlendOverTransparent(QImage &Image)
 bool ReadStraight(TBitmap32 &Layer, QSize Size, const TLayerImg &Img)
 {
     QImageReader Reader(Img.PNGImageFileNamePath, "png");
+    PreparePictureReader(Reader);
     // canRead first: asking a file that is no PNG for its size has libpng
     // print a warning, which the reading below reports properly instead.
     if (!Reader.canRead() || Reader.size() != Size || Reader.imageFormat() != QImage::Format_ARGB32)

@@ -9,6 +9,7 @@
 #include "dm.h"
 #include "kivoerror.h"
 #include "loaderrorlist.h"
+#include "picturereader.h"
 
 #include <QCollator>
 #include <QFileInfo>
@@ -145,6 +146,7 @@ QStringList SortedMarkers(const TGSLayer &Layer)
 void TLayerImg::DrawToBmp32(TBitmap32 &Bmp) const
 {
     QImageReader Reader(PNGImageFileNamePath, "png");
+    PreparePictureReader(Reader);
     const QImage Image = Reader.read();
     if (Image.isNull())
         throw EKivoError(

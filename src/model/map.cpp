@@ -2,18 +2,16 @@
 
 #include "fileutils.h"
 #include "kivoerror.h"
+#include "picturereader.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 QSize PictureSizeFromHeader(const QString &FileNamePath)
 {
-    QImageReader Reader(FileNamePath);
-    Reader.setDecideFormatFromContent(true);
-    const QSize Size = Reader.size();
-    if (!Size.isValid() || Size.isEmpty())
-        throw EKivoError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(FileNamePath, Reader.errorString()));
-    return Size;
+    const TPictureSize Size = PictureSize(FileNamePath, TPictureKind::MapPicture);
+    if (!Size.Ok())
+        throw EKivoError(Size.Error);
+    return Size.Size;
 }
 
 TMap::TMap(const QString &MapFolderPath)

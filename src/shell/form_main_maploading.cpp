@@ -7,6 +7,7 @@
 #include "model/layergroupmgmt.h"
 #include "model/map.h"
 #include "model/mapdocument.h"
+#include "model/picturereader.h"
 #include "panel/frame_gslayers.h"
 #include "panel/hooks.h"
 #include "view/frame_mainimage32.h"
@@ -100,7 +101,7 @@ void TForm_Main::ShowLogo(const TMap &Map)
     const QString LogoFile = Map.MapFolderPath() + QStringLiteral("/logo.jpg");
     if (!QFileInfo::exists(LogoFile))
         return;
-    const QImage Logo(LogoFile);
+    const QImage Logo = ReadPicture(LogoFile, TPictureKind::Photo).Image;
     if (Logo.isNull()) {
         Dialogs().ShowError(QStringLiteral("The logo ") + QuotedName(LogoFile) + QStringLiteral(" cannot be read."));
         return;

@@ -2,8 +2,9 @@
 
 #include "resourcepictures.h"
 
+#include "model/picturereader.h"
+
 #include <QFile>
-#include <QImageReader>
 
 // The pictures live in the program resources as ":/kivo/icons/<size>/<index>.svg".
 QPixmap TImageList::Picture(int Index) const
@@ -12,9 +13,7 @@ QPixmap TImageList::Picture(int Index) const
     const QString Path = QStringLiteral(":/kivo/icons/%1/%2.svg").arg(FSize).arg(Index);
     if (!QFile::exists(Path))
         return {};
-    QImageReader Reader(Path);
-    Reader.setScaledSize(QSize(FSize, FSize));
-    return QPixmap::fromImage(Reader.read());
+    return QPixmap::fromImage(ReadPicture(Path, TPictureKind::MapPicture, QSize(FSize, FSize)).Image);
 }
 
 const TImageList &ImageList_16()

@@ -1,7 +1,8 @@
 #include "thumbnailcache.h"
 
+#include "model/picturereader.h"
+
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSet>
 
 TThumbnailFile TThumbnailFile::OnDisk(const QString &Path)
@@ -16,15 +17,13 @@ QSize TThumbnailCache::SourceSize(const TThumbnailFile &File, QString &Error)
 {
     if (const TEntry *Entry = Find(File))
         return Entry->Source;
-    QImageReader Reader(File.Path);
-    Reader.setDecideFormatFromContent(true);
-    const QSize Source = Reader.size();
-    if (Source.isEmpty()) {
-        Error = File.Path + QStringLiteral(": ") + Reader.errorString();
+    const TPictureSize Source = PictureSize(File.Path, TPictureKind::Photo);
+    if (!Source.Ok()) {
+        Error = Source.Error;
         return {};
     }
-    FEntries.insert(File.Path, { File, Source, {} });
-    return Source;
+    FEntries.insert(File.Path, { File, Source.Size, {} });
+    return Source.Size;
 }
 
 QImage TThumbnailCache::Thumbnail(const TThumbnailFile &File, QSize Size) const

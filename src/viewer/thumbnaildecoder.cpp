@@ -1,16 +1,15 @@
 #include "thumbnaildecoder.h"
 
-#include <QImageReader>
+#include "model/picturereader.h"
+
 #include <QtConcurrent/QtConcurrentMap>
 
 TThumbnailResult DecodeThumbnail(const TThumbnailRequest &Request)
 {
-    QImageReader Reader(Request.Path);
-    Reader.setDecideFormatFromContent(true);
-    Reader.setScaledSize(Request.Size);
-    QImage Image = Reader.read();
-    if (Image.isNull())
-        return { {}, Request.Path + QStringLiteral(": ") + Reader.errorString() };
+    TPicture Picture = ReadPicture(Request.Path, TPictureKind::Photo, Request.Size);
+    if (!Picture.Ok())
+        return { {}, Picture.Error };
+    QImage &Image = Picture.Image;
     if (Image.size() != Request.Size)
         Image = Image.scaled(Request.Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return { Image, {} };

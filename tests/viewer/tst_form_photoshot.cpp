@@ -153,6 +153,7 @@ void TestForm_Photoshot::WindowFitsThePicture_data()
     QTest::newRow("landscape") << QSize(2000, 1000) << QSize(900, 450);
     QTest::newRow("portrait") << QSize(1000, 1200) << QSize(500, 600);
     QTest::newRow("small") << QSize(640, 480) << QSize(640, 480);
+    QTest::newRow("40 megapixels, over the reader's default limit") << QSize(7744, 5184) << QSize(896, 600);
 }
 
 void TestForm_Photoshot::WindowFitsThePicture()

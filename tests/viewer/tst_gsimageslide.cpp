@@ -1,5 +1,6 @@
 #include "imageslidefixture.h"
 
+#include "common/picturefiles.h"
 #include "common/scripteddialogs.h"
 #include "model/xyspot.h"
 #include "viewer/gsimageslidepanel.h"
@@ -28,6 +29,8 @@ private slots:
     void SortsByCharacterCode();
     void ThumbnailSizes_data();
     void ThumbnailSizes();
+    void TurnedPhotoIsShownUpright_data();
+    void TurnedPhotoIsShownUpright();
     void LaysOutThumbnailsWithoutGaps();
     void PaintsThumbnailsNamesAndSeparators();
     void HitTestIsStrictlyInside_data();
@@ -141,6 +144,30 @@ void TestGSImageSlide::ThumbnailSizes()
     QCOMPARE(ItemRect(Fixture.Slide, 0), QRect(QPoint(0, 0), Expected));
     QCOMPARE(Fixture.Image.size(), Expected);
     QCOMPARE(Fixture.Image.Picture().size(), Expected);
+}
+
+void TestGSImageSlide::TurnedPhotoIsShownUpright_data()
+{
+    QTest::addColumn<int>("Orientation");
+    for (int Orientation : { 1, 3, 6, 8 })
+        QTest::addRow("orientation %d", Orientation) << Orientation;
+}
+
+// A portrait photo stored on its side with an EXIF orientation takes the
+// place of a portrait and shows its quadrants where they belong.
+void TestGSImageSlide::TurnedPhotoIsShownUpright()
+{
+    QFETCH(int, Orientation);
+    TImageSlideFixture Fixture(200);
+    const QImage Stored = StoredForOrientation(Quadrants(QSize(300, 400)), Orientation);
+    const QString Path = Fixture.Sandbox.WriteFile(
+        QStringLiteral("turned.jpg"), WithSegmentsAfterStart(JpegBytes(Stored), ExifOrientationSegment(Orientation)));
+    Fixture.Show({ Path });
+    QCOMPARE(ItemRect(Fixture.Slide, 0), QRect(0, 0, 200, 267));
+    const QImage &Picture = Fixture.Image.Picture();
+    const QPoint Centres[4] = { { 50, 67 }, { 150, 67 }, { 50, 200 }, { 150, 200 } };
+    for (int I = 0; I < 4; ++I)
+        QVERIFY2(Near(Picture.pixel(Centres[I]), QColor(QuadrantColours[I])), qPrintable(QString::number(I)));
 }
 
 void TestGSImageSlide::LaysOutThumbnailsWithoutGaps()
@@ -260,7 +287,7 @@ void TestGSImageSlide::UnreadablePictureKeepsAnEmptyPlace()
     Fixture.Show({ Fixture.Picture(QStringLiteral("c.jpg"), 400, 300), Broken,
         Fixture.Picture(QStringLiteral("a.jpg"), 400, 300, Qt::blue) });
     QCOMPARE(Dialogs.Texts(QStringLiteral("error")).size(), 1);
-    QVERIFY(Dialogs.Texts(QStringLiteral("error")).first().startsWith(Broken));
+    QVERIFY(Dialogs.Texts(QStringLiteral("error")).first().contains(Broken));
     QCOMPARE(ItemRect(Fixture.Slide, 1), QRect(0, 150, 0, 0));
     QCOMPARE(ItemRect(Fixture.Slide, 2), QRect(0, 150, 200, 150));
     QCOMPARE(Fixture.Slide.GetGSImageSlideItemIndex(100, 200), 2);

@@ -1,0 +1,49 @@
+#include "picturememory.h"
+
+#include <QImageReader>
+
+#include <mutex>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 BytesPerPixel = 4;
+constexpr qint64 MB = qint64(1) << 20;
+constexpr double GB = double(qint64(1) << 30);
+
+QString InGB(qint64 Bytes)
+{
+    return QString::number(double(Bytes) / GB, 'f', 1) + QStringLiteral(" GB");
+}
+
+} // namespace
+
+qint64 PhysicalMemoryBytes()
+{
+    return qint64(sysconf(_SC_PHYS_PAGES)) * qint64(sysconf(_SC_PAGESIZE));
+}
+
+qint64 PictureMemoryBytes(QSize Size)
+{
+    return qint64(Size.width()) * qint64(Size.height()) * BytesPerPixel;
+}
+
+QString PictureMemoryProblem(const QString &FileNamePath, QSize Size)
+{
+    const qint64 Physical = PhysicalMemoryBytes();
+    const qint64 Needed = PictureMemoryBytes(Size);
+    if (Needed <= Physical / 2)
+        return {};
+    return QStringLiteral("The picture \"%1\" is %2 × %3 pixels and would need %4 of memory; this machine has %5, "
+                          "and one picture may take at most half of it.")
+        .arg(FileNamePath)
+        .arg(Size.width())
+        .arg(Size.height())
+        .arg(InGB(Needed), InGB(Physical));
+}
+
+void SetPictureAllocationLimit()
+{
+    static std::once_flag Once;
+    std::call_once(Once, [] { QImageReader::setAllocationLimit(int((PhysicalMemoryBytes() + MB - 1) / MB)); });
+}
