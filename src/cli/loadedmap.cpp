@@ -2,6 +2,7 @@
 
 #include "clifailure.h"
 
+#include "model/fileaccess.h"
 #include "model/textutils.h"
 
 #include <QDir>
@@ -22,13 +23,14 @@ QString ExistingMapFolder(const QString &MapFolderPath)
     return QDir::cleanPath(Folder.absoluteFilePath());
 }
 
-// The program refuses a map without "layers" with the same message.
+// The program refuses a map without a readable "layers" with the same message.
 QString ExistingLayersFolder(const TMap &Map)
 {
-    const QString Layers = Map.MapFolderPath() + QStringLiteral("/layers");
-    if (!QFileInfo(Layers).isDir())
-        throw ECliFailure(
-            ExitMapNotLoaded, QStringLiteral("Verzeichnis ") + QuotedStr(Layers) + QStringLiteral(" existiert nicht!"));
+    const QString Layers = Map.LayersPath();
+    const QString Problem = ReadProblemText(Layers, TEntryKind::Folder,
+        QStringLiteral("Verzeichnis ") + QuotedStr(Layers) + QStringLiteral(" existiert nicht!"));
+    if (!Problem.isEmpty())
+        throw ECliFailure(ExitMapNotLoaded, Problem);
     return Layers;
 }
 
@@ -39,8 +41,7 @@ TLoadedMap::TLoadedMap(const QString &MapFolderPath)
 {
     FMgmt = std::make_unique<TLayerGroupMgmt>(
         ExistingLayersFolder(FMap), FMap.BGRect(), FMap.BackgroundImageFileNamePath());
-    FGlobalGroup
-        = std::make_unique<TLayerGroup>(FMap.MapFolderPath() + QLatin1Char('/') + GlobalGroupDir, FMap.BGRect(), false);
+    FGlobalGroup = std::make_unique<TLayerGroup>(FMap.MainLayerGroupPath(), FMap.BGRect(), false);
     FGlobalGroup->Caption = QStringLiteral("Global Map Layer");
 }
 
