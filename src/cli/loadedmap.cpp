@@ -2,6 +2,7 @@
 
 #include "clifailure.h"
 
+#include "model/fileaccess.h"
 #include "model/textutils.h"
 
 #include <QDir>
@@ -20,13 +21,14 @@ QString ExistingMapFolder(const QString &MapFolderPath)
     return QDir::cleanPath(Folder.absoluteFilePath());
 }
 
-// The program refuses a map without "layers" with the same message.
+// The program refuses a map without a readable "layers" with the same message.
 const TMap &WithLayersFolder(const TMap &Map)
 {
-    const QString Layers = Map.MapFolderPath() + QStringLiteral("/layers");
-    if (!QFileInfo(Layers).isDir())
-        throw ECliFailure(
-            ExitMapNotLoaded, QStringLiteral("Verzeichnis ") + QuotedStr(Layers) + QStringLiteral(" existiert nicht!"));
+    const QString Layers = Map.LayersPath();
+    const QString Problem = ReadProblemText(Layers, TEntryKind::Folder,
+        QStringLiteral("Verzeichnis ") + QuotedStr(Layers) + QStringLiteral(" existiert nicht!"));
+    if (!Problem.isEmpty())
+        throw ECliFailure(ExitMapNotLoaded, Problem);
     return Map;
 }
 

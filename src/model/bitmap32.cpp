@@ -9,6 +9,24 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+// The part of Bounds covered by Left <= x < Right, Top <= y < Bottom,
+// computed in 64 bits: positions far outside the map (up to the ends of the
+// 32-bit range, plus an extent) clip without overflow.
+QRect ClippedArea(const QRect &Bounds, qint64 Left, qint64 Top, qint64 Right, qint64 Bottom)
+{
+    Left = std::max<qint64>(Left, Bounds.left());
+    Top = std::max<qint64>(Top, Bounds.top());
+    Right = std::min<qint64>(Right, qint64(Bounds.right()) + 1);
+    Bottom = std::min<qint64>(Bottom, qint64(Bounds.bottom()) + 1);
+    if (Left >= Right || Top >= Bottom)
+        return {};
+    return QRect(int(Left), int(Top), int(Right - Left), int(Bottom - Top));
+}
+
+} // namespace
+
 TBitmap32::TBitmap32(int Width, int Height)
 {
     SetSize(Width, Height);
@@ -52,7 +70,7 @@ void TBitmap32::BlendPixelAt(int X, int Y, QRgb Color, int Coverage)
 
 void TBitmap32::FillRect(int X1, int Y1, int X2, int Y2, QRgb Color)
 {
-    const QRect Area = QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)).intersected(FImage.rect());
+    const QRect Area = ClippedArea(FImage.rect(), X1, Y1, X2, Y2);
     const uint32_t Fa = qAlpha(Color);
     if (Area.isEmpty() || Fa == 0)
         return;
@@ -65,31 +83,36 @@ void TBitmap32::FillRect(int X1, int Y1, int X2, int Y2, QRgb Color)
 
 void TBitmap32::Line(int X1, int Y1, int X2, int Y2, QRgb Color)
 {
-    // Bresenham: every pixel of the line once, end points included.
-    const int DX = std::abs(X2 - X1);
-    const int DY = -std::abs(Y2 - Y1);
+    if (ClippedArea(FImage.rect(), std::min(X1, X2), std::min(Y1, Y2), qint64(std::max(X1, X2)) + 1,
+            qint64(std::max(Y1, Y2)) + 1)
+            .isEmpty())
+        return;
+    // Bresenham in 64 bits: every pixel of the line once, end points included.
+    qint64 X = X1, Y = Y1;
+    const qint64 DX = std::abs(qint64(X2) - X1);
+    const qint64 DY = -std::abs(qint64(Y2) - Y1);
     const int SX = X1 < X2 ? 1 : -1;
     const int SY = Y1 < Y2 ? 1 : -1;
-    int Error = DX + DY;
+    qint64 Error = DX + DY;
     for (;;) {
-        BlendPixelAt(X1, Y1, Color);
-        if (X1 == X2 && Y1 == Y2)
+        BlendPixelAt(int(X), int(Y), Color);
+        if (X == X2 && Y == Y2)
             return;
-        const int Twice = 2 * Error;
+        const qint64 Twice = 2 * Error;
         if (Twice >= DY) {
             Error += DY;
-            X1 += SX;
+            X += SX;
         }
         if (Twice <= DX) {
             Error += DX;
-            Y1 += SY;
+            Y += SY;
         }
     }
 }
 
 void TBitmap32::Draw(int X, int Y, const TBitmap32 &Source, int MasterAlpha)
 {
-    const QRect Area = QRect(X, Y, Source.Width(), Source.Height()).intersected(FImage.rect());
+    const QRect Area = ClippedArea(FImage.rect(), X, Y, qint64(X) + Source.Width(), qint64(Y) + Source.Height());
     if (Area.isEmpty() || MasterAlpha <= 0)
         return;
     const int Count = Area.width();
@@ -112,7 +135,7 @@ QSize TBitmap32::TextExtent(const QString &Text) const
 void TBitmap32::RenderText(int X, int Y, const QString &Text, QRgb Color)
 {
     const QSize Extent = TextExtent(Text);
-    TCoverageMask Mask(QRect(QPoint(X, Y), Extent).intersected(FImage.rect()));
+    TCoverageMask Mask(ClippedArea(FImage.rect(), X, Y, qint64(X) + Extent.width(), qint64(Y) + Extent.height()));
     if (Mask.IsEmpty())
         return;
     QPainter Painter(&Mask.Image());

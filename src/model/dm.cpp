@@ -1,6 +1,7 @@
 #include "dm.h"
 
 #include "dialogseam.h"
+#include "fileutils.h"
 #include "kivoerror.h"
 
 #include <QDir>
@@ -22,7 +23,10 @@ TDM::~TDM()
 
 QString TDM::PrgFile(const QString &Name) const
 {
-    return FPrgPath + QLatin1Char('/') + Name;
+    QString Path = FPrgPath;
+    for (const QString &Step : Name.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        Path = FindEntryIgnoringCase(Path, Step);
+    return Path;
 }
 
 void TDM::DataModuleCreate()

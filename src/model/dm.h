@@ -21,7 +21,8 @@ public:
     TDM(const TDM &) = delete;
     TDM &operator=(const TDM &) = delete;
 
-    // The path of Name inside the program folder.
+    // The path of Name ("embgraph/arrow.png") inside the program folder, each
+    // step found whatever its letter case on disk, as on Windows.
     QString PrgFile(const QString &Name) const;
 
     QString FPrgPath;

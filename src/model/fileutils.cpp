@@ -66,6 +66,17 @@ bool MatchesMask(const QString &Name, const QString &Mask)
     return MatchFrom(Name, Mask);
 }
 
+QString FindEntryIgnoringCase(const QString &Folder, const QString &Name)
+{
+    const QString Exact = Folder + QLatin1Char('/') + Name;
+    if (QFileInfo::exists(Exact))
+        return Exact;
+    for (const QString &Entry : FolderEntries(Folder, QDir::AllEntries))
+        if (Entry.compare(Name, Qt::CaseInsensitive) == 0)
+            return Folder + QLatin1Char('/') + Entry;
+    return Exact;
+}
+
 void ListFiles(const QString &Folder, const QString &Mask, QStringList &List, TListFilesMode Mode)
 {
     List.clear();

@@ -20,6 +20,12 @@ QString LastPathComponent(const QString &Path);
 // "*." matches names without any ".", "*.*" matches every name.
 bool MatchesMask(const QString &Name, const QString &Mask);
 
+// The path of the entry Name inside Folder, found as a Windows copy of a map
+// may spell it: the entry of exactly that name when there is one, else the
+// first (by character code) whose name differs only in letter case, so the
+// name on disk is kept as it is. Without either, Folder, "/", Name as given.
+QString FindEntryIgnoringCase(const QString &Folder, const QString &Name);
+
 // Empties List, then adds every entry of Folder (files and sub-folders alike)
 // whose name matches Mask, sorted by character code. A folder
 // that does not exist gives an empty list.

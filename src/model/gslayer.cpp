@@ -3,11 +3,13 @@
 #include "bitmap32.h"
 #include "bitmapio.h"
 #include "dialogseam.h"
+#include "fileaccess.h"
 #include "fileutils.h"
 #include "kivoerror.h"
 #include "layerconfig.h"
 #include "loaderrorlist.h"
 #include "textutils.h"
+#include "typedname.h"
 #include "xmlutils.h"
 
 #include <QDir>
@@ -35,8 +37,8 @@ void ShowExceptionMessage(const QString &Text)
 TGSLayer::TGSLayer(const QString &LayerPath, const TRect &DefaultLayerSize, TLayerConfig &Config)
     : FLayerDir(LayerPath)
     , FLayerDirName(LastPathComponent(LayerPath))
-    , FconfigURL(LayerPath + QStringLiteral("/config.xml"))
-    , FRTFNoticeFileNamePath(LayerPath + QStringLiteral("/notice.rtf"))
+    , FconfigURL(FindEntryIgnoringCase(LayerPath, QStringLiteral("config.xml")))
+    , FRTFNoticeFileNamePath(FindEntryIgnoringCase(LayerPath, QStringLiteral("notice.rtf")))
     , FDefLayerSize(DefaultLayerSize)
 {
     if (!QFileInfo(FRTFNoticeFileNamePath).isFile())
@@ -102,10 +104,17 @@ int TGSLayer::LoadPNGLayers(TLayerConfig &Config)
 
 void TGSLayer::CreateLayerImg(const QDomElement &Entry, const QString &Name)
 {
-    const QString Path = FLayerDir + QLatin1Char('/') + Name + QStringLiteral(".png");
-    if (!QFileInfo(Path).isFile()) {
+    const QString Refusal = PlainNameRefusal(Name);
+    if (!Refusal.isEmpty()) {
         AddToLoadErrorList(
-            QStringLiteral("Auslesen png-Layer aus xml: ") + QuotedStr(Path) + QStringLiteral(" nicht gefunden!"));
+            QStringLiteral("PNG layer %1 of %2 is left out: %3").arg(QuotedStr(Name), QuotedStr(FconfigURL), Refusal));
+        return;
+    }
+    const QString Path = FindEntryIgnoringCase(FLayerDir, Name + QStringLiteral(".png"));
+    const QString Problem = ReadProblemText(Path, TEntryKind::File,
+        QStringLiteral("Auslesen png-Layer aus xml: ") + QuotedStr(Path) + QStringLiteral(" nicht gefunden!"));
+    if (!Problem.isEmpty()) {
+        AddToLoadErrorList(Problem);
         return;
     }
     auto Img = std::make_unique<TLayerImg>();
@@ -121,7 +130,7 @@ int TGSLayer::LoadSpotPictures()
 {
     FPictureGroups.clear();
     QStringList Folders;
-    const int Count = ListSubFolders(FLayerDir + QStringLiteral("/pictures"), Folders);
+    const int Count = ListSubFolders(EntryPath(QStringLiteral("pictures")), Folders);
     for (const QString &Folder : Folders) {
         auto Group = std::make_unique<TPictureGroup>(Folder);
         if (Group->IsValid())
@@ -134,7 +143,7 @@ int TGSLayer::LoadQuickSpotPictures()
 {
     FQuickSpotPictures.clear();
     QStringList Entries;
-    ListFiles(FLayerDir + QStringLiteral("/quickspot"), QStringLiteral("*"), Entries, lfmFullPath);
+    ListFiles(EntryPath(QStringLiteral("quickspot")), QStringLiteral("*"), Entries, lfmFullPath);
     for (const QString &Entry : Entries) {
         const QString Extension = ExtensionOf(LastPathComponent(Entry));
         if (!Extension.isEmpty() && Extension.toLower() != QLatin1String(".jpg"))
@@ -148,14 +157,14 @@ int TGSLayer::LoadEmbGraphs()
 {
     FEmbGraphs.clear();
     QStringList Names;
-    ListFiles(FLayerDir + QStringLiteral("/embgraph"), QStringLiteral("*."), Names, lfmName);
+    ListFiles(EntryPath(QStringLiteral("embgraph")), QStringLiteral("*."), Names, lfmName);
     FEmbGraphs = Names;
     return 0;
 }
 
 int TGSLayer::LoadLayerPictures()
 {
-    ListFiles(FLayerDir + QStringLiteral("/pictures"), QStringLiteral("*.jpg"), FLayerPictures, lfmFullPath);
+    ListFiles(EntryPath(QStringLiteral("pictures")), QStringLiteral("*.jpg"), FLayerPictures, lfmFullPath);
     return int(FLayerPictures.size());
 }
 
@@ -165,10 +174,9 @@ void TGSLayer::RebuildPNGLayerImages(const std::optional<QStringList> &PNGLayerL
         = QFileInfo(FconfigURL).isFile() ? LoadXmlDocument(FconfigURL) : NewXmlDocument(QStringLiteral("gslayer"));
     QDomElement List = ChildOrAppend(Document.documentElement(), QStringLiteral("pnglayers"));
 
-    const QString Prefix = FLayerDir + QLatin1Char('/');
     QStringList Wanted;
     for (QDomNode Entry = List.firstChild(); !Entry.isNull(); Entry = Entry.nextSibling())
-        Wanted.append(Prefix + NodeText(Entry) + QStringLiteral(".png"));
+        Wanted.append(ListedPNGFile(NodeText(Entry)));
     SetElementText(List, {});
 
     QStringList Files;
@@ -203,6 +211,17 @@ void TGSLayer::RebuildPNGLayerImages(const std::optional<QStringList> &PNGLayerL
     LoadPNGLayers();
 }
 
+QString TGSLayer::EntryPath(const QString &Name) const
+{
+    return FindEntryIgnoringCase(FLayerDir, Name);
+}
+
+QString TGSLayer::ListedPNGFile(const QString &Name) const
+{
+    const QString File = Name + QStringLiteral(".png");
+    return PlainNameRefusal(Name).isEmpty() ? EntryPath(File) : FLayerDir + QLatin1Char('/') + File;
+}
+
 TWriteResult TGSLayer::SaveNewPNGLayer(const QString &PNGFileName) const
 {
     return SavePNGFromBitmap(TBitmap32(FDefLayerSize.Right, FDefLayerSize.Bottom), PNGFileName);
@@ -220,6 +239,11 @@ void TGSLayer::SetPicture(const QString &RelativJPEGPathFileName)
 
 void TGSLayer::SetChangeTimeStamp()
 {
-    FChangeTimeStamp = QString::number(FLayerID) + QLatin1Char('_') + TimeStampText() + QLatin1Char('_')
-        + QString::number(QRandomGenerator::global()->bounded(1000));
+    // Two changes within one second would collide once in a thousand and
+    // the map view would skip the redraw: the random part is drawn again.
+    const QString Old = FChangeTimeStamp;
+    const QString Stem = QString::number(FLayerID) + QLatin1Char('_') + TimeStampText() + QLatin1Char('_');
+    do
+        FChangeTimeStamp = Stem + QString::number(QRandomGenerator::global()->bounded(1000));
+    while (FChangeTimeStamp == Old);
 }

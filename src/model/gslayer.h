@@ -95,6 +95,12 @@ private:
     void ReadLayerConfig(TLayerConfig &Config);
     int LoadPNGLayers(TLayerConfig &Config);
     void CreateLayerImg(const QDomElement &Entry, const QString &Name);
+    // The path of the fixed entry Name of the layer's folder, whatever the
+    // letter case it has on disk.
+    QString EntryPath(const QString &Name) const;
+    // The PNG file a list entry names, as the rebuild compares it with the
+    // folder's files; an entry that is not a plain name matches none.
+    QString ListedPNGFile(const QString &Name) const;
 
     int FLayerID = 0;
     QString FLayerDir;

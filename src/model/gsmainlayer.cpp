@@ -8,7 +8,8 @@
 #include <QDomElement>
 
 TGSMainlayer::TGSMainlayer(const QString &MainLayerPath, const TRect &DefaultLayerSize)
-    : TGSMainlayer(MainLayerPath, DefaultLayerSize, TLayerConfig(MainLayerPath + QStringLiteral("/config.xml")))
+    : TGSMainlayer(MainLayerPath, DefaultLayerSize,
+        TLayerConfig(FindEntryIgnoringCase(MainLayerPath, QStringLiteral("config.xml"))))
 { }
 
 TGSMainlayer::TGSMainlayer(const QString &MainLayerPath, const TRect &DefaultLayerSize, TLayerConfig &&Config)

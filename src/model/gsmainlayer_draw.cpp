@@ -67,13 +67,25 @@ void DrawQuickSpotMarker(TBitmap32 &Bitmap, int X, int Y)
     Bitmap.Line(L, B, R, T, White);
 }
 
+// Whether Left <= x < Right, Top <= y < Bottom, taken in 64 bits, overlaps
+// the bitmap.
+bool Reaches(const TBitmap32 &Bitmap, qint64 Left, qint64 Top, qint64 Right, qint64 Bottom)
+{
+    return Left < Bitmap.Width() && Right > 0 && Top < Bitmap.Height() && Bottom > 0;
+}
+
 // Caption in green on a black box whose top-left corner lies 3 pixels right
 // of and 42 above the spot, with a white line from below the label to the spot.
+// The label is left out when nothing of it reaches the bitmap, so that a
+// spot near the end of the coordinate range neither overflows nor walks its
+// line across billions of pixels.
 void DrawQuickSpotLabel(TBitmap32 &Bitmap, int X, int Y, const QString &Caption)
 {
     Bitmap.Font = LabelFont();
     const QSize Extent = Bitmap.TextExtent(Caption);
     const int W = Extent.width(), H = Extent.height();
+    if (!Reaches(Bitmap, X, qint64(Y) - 42, qint64(X) + W + 7, qint64(Y) + std::max(H - 35, 0) + 1))
+        return;
     Bitmap.FillRect(X + 3, Y - 42, X + W + 7, Y + H - 38, Black);
     Bitmap.RenderText(X + 5, Y - 40, Caption, Green);
     Bitmap.Line(X + 5, Y + H - 35, X, Y, White);
@@ -129,6 +141,16 @@ private:
     QString FFile;
 };
 
+// Graphic centred on (X, Y); left out when it lies wholly off the bitmap,
+// which also keeps positions at the ends of the 32-bit range from overflowing.
+void DrawCentred(TBitmap32 &Bitmap, int X, int Y, const TBitmap32 &Graphic)
+{
+    const qint64 Left = qint64(X) - Graphic.Width() / 2;
+    const qint64 Top = qint64(Y) - Graphic.Height() / 2;
+    if (Reaches(Bitmap, Left, Top, Left + Graphic.Width(), Top + Graphic.Height()))
+        Bitmap.Draw(int(Left), int(Top), Graphic);
+}
+
 // The marker names in case-insensitive, locale-aware order.
 QStringList SortedMarkers(const TGSLayer &Layer)
 {
@@ -174,7 +196,7 @@ void TGSMainlayer::DrawToLayer_EmbeddedGraphs(TBitmap32 &ABitmap) const
         const std::optional<TPlacedGraphic> Placed = PlaceGraphic(*Marker);
         const TBitmap32 *Graphic = Placed ? Cache.Get(Placed->File) : nullptr;
         if (Graphic)
-            ABitmap.Draw(Placed->X - Graphic->Width() / 2, Placed->Y - Graphic->Height() / 2, *Graphic);
+            DrawCentred(ABitmap, Placed->X, Placed->Y, *Graphic);
     }
 }
 

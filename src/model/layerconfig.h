@@ -11,6 +11,7 @@ class TLayerConfig
 public:
     explicit TLayerConfig(const QString &FileNamePath);
 
+    // Whether the file is there: readable, or there but not to be read.
     bool Exists() const { return FExists; }
 
     // The document element; a null element when the file does not exist.

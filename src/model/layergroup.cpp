@@ -22,7 +22,7 @@ TLayerGroupBase::~TLayerGroupBase() = default;
 
 void TLayerGroupBase::ReadGroupCaption()
 {
-    TLayerConfig Config(FLayerGroupDir + QStringLiteral("/config.xml"));
+    TLayerConfig Config(FindEntryIgnoringCase(FLayerGroupDir, QStringLiteral("config.xml")));
     try {
         Caption = Config.Root().firstChildElement(QStringLiteral("caption")).text();
     } catch (const EKivoError &Error) {

@@ -1,9 +1,12 @@
 #include "layergroupmgmt.h"
 
 #include "dialogseam.h"
+#include "fileaccess.h"
+#include "fileutils.h"
 #include "kivoerror.h"
 #include "loaderrorlist.h"
 #include "textutils.h"
+#include "typedname.h"
 #include "xmlutils.h"
 
 #include <QDomElement>
@@ -67,10 +70,12 @@ QString TLayerGroupMgmt::GetDirection_ClickCoordXY(int Idx) const
 
 int TLayerGroupMgmt::ReadOutLayerGroups()
 {
-    const QString ConfigPath = FLayerGroupsPath + QStringLiteral("/config.xml");
+    const QString ConfigPath = FindEntryIgnoringCase(FLayerGroupsPath, QStringLiteral("config.xml"));
     QString DirectEditGroup;
-    if (!QFileInfo(ConfigPath).isFile()) {
-        AddToLoadErrorList(QStringLiteral("Datei ") + QuotedStr(ConfigPath) + QStringLiteral(" nicht vorhanden!"));
+    const QString Problem = ReadProblemText(ConfigPath, TEntryKind::File,
+        QStringLiteral("Datei ") + QuotedStr(ConfigPath) + QStringLiteral(" nicht vorhanden!"));
+    if (!Problem.isEmpty()) {
+        AddToLoadErrorList(Problem);
     } else {
         try {
             ReadLayerGroupList(ConfigPath, DirectEditGroup);
@@ -91,9 +96,9 @@ void TLayerGroupMgmt::ReadLayerGroupList(const QString &ConfigPath, QString &Dir
     if (List.isNull())
         AddToLoadErrorList(QStringLiteral("Layers <linked_layergroups> nicht vorhanden!"));
     for (QDomElement Entry = List.firstChildElement(); !Entry.isNull(); Entry = Entry.nextSiblingElement()) {
-        const QString Folder = FLayerGroupsPath + QLatin1Char('/') + Entry.text();
-        if (QFileInfo(Folder).isDir())
-            AddLayerGroup(Entry, Folder);
+        const std::optional<QString> Folder = LayerGroupFolder(Entry.text(), ConfigPath);
+        if (Folder)
+            AddLayerGroup(Entry, *Folder);
     }
     const QDomElement DirectEdit = Root.firstChildElement(QStringLiteral("pngdirectedit"));
     if (!DirectEdit.isNull())
@@ -104,6 +109,23 @@ void TLayerGroupMgmt::ReadLayerGroupList(const QString &ConfigPath, QString &Dir
         if (!Direction.isNull())
             FDirections_ClickCoordXY[I - 1] = Direction.text();
     }
+}
+
+std::optional<QString> TLayerGroupMgmt::LayerGroupFolder(const QString &Name, const QString &ConfigPath) const
+{
+    const QString Refusal = PlainNameRefusal(Name);
+    if (!Refusal.isEmpty()) {
+        AddToLoadErrorList(QStringLiteral("Layer group %1 of %2 is left out: %3")
+                               .arg(QuotedStr(Name), QuotedStr(ConfigPath), Refusal));
+        return std::nullopt;
+    }
+    const QString Folder = FindEntryIgnoringCase(FLayerGroupsPath, Name);
+    const QString Problem = ReadProblemText(Folder, TEntryKind::Folder, {});
+    if (!Problem.isEmpty())
+        AddToLoadErrorList(Problem);
+    if (!Problem.isEmpty() || !QFileInfo(Folder).isDir())
+        return std::nullopt;
+    return Folder;
 }
 
 void TLayerGroupMgmt::AddLayerGroup(const QDomElement &Entry, const QString &Folder)
@@ -180,7 +202,7 @@ void TLayerGroupMgmt::ActualizeActualCondition()
 
 TWriteResult TLayerGroupMgmt::SetDirectionCoordXY(int Idx, const QString &Value)
 {
-    const QString ConfigPath = FLayerGroupsPath + QStringLiteral("/config.xml");
+    const QString ConfigPath = FindEntryIgnoringCase(FLayerGroupsPath, QStringLiteral("config.xml"));
     if (Idx < 1 || Idx > 4 || !QFileInfo(ConfigPath).isFile())
         return TWriteResult::Success();
     QDomDocument Document;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A loaded map: its layer groups, read from the "config.xml" of its
@@ -60,6 +61,10 @@ public:
 private:
     int ReadOutLayerGroups();
     void ReadLayerGroupList(const QString &ConfigPath, QString &DirectEditGroup);
+    // The folder of the list entry Name, whatever its letter case on disk;
+    // none for a missing folder (silently) and, with an error-list line, for
+    // a name that is not a plain folder name or a folder that may not be read.
+    std::optional<QString> LayerGroupFolder(const QString &Name, const QString &ConfigPath) const;
     void AddLayerGroup(const QDomElement &Entry, const QString &Folder);
     void LinkAndSortLayerGroups(const QString &DirectEditGroup);
     void UpdateFollowingGroups(TLayerGroup *LayerGroup);

@@ -1,5 +1,6 @@
 #include "map.h"
 
+#include "fileaccess.h"
 #include "fileutils.h"
 #include "kivoerror.h"
 #include "picturereader.h"
@@ -17,12 +18,20 @@ QSize PictureSizeFromHeader(const QString &FileNamePath)
 TMap::TMap(const QString &MapFolderPath)
     : FMapFolderPath(MapFolderPath)
     , FMapName(LastPathComponent(MapFolderPath))
-    , FBackgroundImageFileNamePath(MapFolderPath + QStringLiteral("/background.jpg"))
-    , FRTFNoticeFileNamePath(MapFolderPath + QStringLiteral("/notice.rtf"))
-    , FPicturePath(MapFolderPath + QStringLiteral("/pictures"))
+    , FBackgroundImageFileNamePath(EntryPath(QStringLiteral("background.jpg")))
+    , FRTFNoticeFileNamePath(EntryPath(QStringLiteral("notice.rtf")))
+    , FPicturePath(EntryPath(QStringLiteral("pictures")))
 {
+    const QString Problem = ReadProblemText(FBackgroundImageFileNamePath, TEntryKind::File, {});
+    if (!Problem.isEmpty())
+        throw EKivoError(Problem);
     if (QFileInfo::exists(FBackgroundImageFileNamePath)) {
         const QSize Size = PictureSizeFromHeader(FBackgroundImageFileNamePath);
         FBGRect = TRect { 0, 0, Size.width(), Size.height() };
     }
+}
+
+QString TMap::EntryPath(const QString &Name) const
+{
+    return FindEntryIgnoringCase(FMapFolderPath, Name);
 }

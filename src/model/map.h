@@ -10,9 +10,10 @@
 class TMap
 {
 public:
-    // Reads only the header of "background.jpg" for its size. A missing
-    // background is no error (BGRect stays empty); one that cannot be read
-    // throws EKivoError with the decoder's message.
+    // Reads only the header of "background.jpg" (found whatever its letter
+    // case) for its size. A missing background is no error (BGRect stays
+    // empty); one that may not be read throws EKivoError saying so, one that
+    // cannot be decoded throws EKivoError with the decoder's message.
     explicit TMap(const QString &MapFolderPath);
 
     const QString &MapFolderPath() const { return FMapFolderPath; }
@@ -23,7 +24,19 @@ public:
     const QString &RTFNoticeFileNamePath() const { return FRTFNoticeFileNamePath; }
     const QString &PicturePath() const { return FPicturePath; }
 
+    // The paths of the map folder's other fixed entries. A copy made on
+    // Windows may spell them in another letter case ("Layers", "MapNotes.txt"):
+    // each is found whatever its case and keeps its name on disk, and is
+    // looked up on every call, so an entry created later is found as well.
+    QString LayersPath() const { return EntryPath(QStringLiteral("layers")); }
+    QString MainLayerGroupPath() const { return EntryPath(QStringLiteral("MainLayerGroup")); }
+    QString MapNotesFileNamePath() const { return EntryPath(QStringLiteral("mapnotes.txt")); }
+    QString LogoFileNamePath() const { return EntryPath(QStringLiteral("logo.jpg")); }
+    QString GlobalPicsPath() const { return EntryPath(QStringLiteral("globalpics")); }
+
 private:
+    QString EntryPath(const QString &Name) const;
+
     QString FMapFolderPath;
     QString FMapName;
     QString FBackgroundImageFileNamePath;

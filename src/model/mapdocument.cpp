@@ -12,7 +12,7 @@ TMapDocument::~TMapDocument() = default;
 
 QString TMapDocument::LayersPath() const
 {
-    return FMap.MapFolderPath() + QStringLiteral("/layers");
+    return FMap.LayersPath();
 }
 
 std::vector<TLayerGroupBase *> TMapDocument::GroupsInStackOrder() const
@@ -32,8 +32,7 @@ QString GlobalGroupDirName()
 
 std::unique_ptr<TLayerGroup> CreateGlobalMapLayerGroup(const TMap &Map)
 {
-    auto Group = std::make_unique<TLayerGroup>(
-        Map.MapFolderPath() + QLatin1Char('/') + GlobalGroupDirName(), Map.BGRect(), false);
+    auto Group = std::make_unique<TLayerGroup>(Map.MainLayerGroupPath(), Map.BGRect(), false);
     Group->Caption = QStringLiteral("Global Map Layer");
     return Group;
 }

@@ -4,17 +4,48 @@
 #include "writeservice.h"
 
 #include <QFile>
+#include <QXmlStreamReader>
+
+namespace {
+
+// The program's XML files are three or four levels deep. The DOM parser's
+// time grows faster than the depth, so a file nested far deeper is refused
+// by a streaming scan before any document is built.
+constexpr int MaxXmlDepth = 256;
+
+// Whether Bytes nests elements deeper than MaxXmlDepth. A file that is not
+// well-formed ends the scan; the DOM parser then reports where.
+bool NestedTooDeep(const QByteArray &Bytes)
+{
+    QXmlStreamReader Reader(Bytes);
+    int Depth = 0;
+    while (!Reader.atEnd()) {
+        const QXmlStreamReader::TokenType Token = Reader.readNext();
+        if (Token == QXmlStreamReader::StartElement && ++Depth > MaxXmlDepth)
+            return true;
+        if (Token == QXmlStreamReader::EndElement)
+            --Depth;
+    }
+    return false;
+}
+
+} // namespace
 
 QDomDocument LoadXmlDocument(const QString &FileNamePath)
 {
     QFile File(FileNamePath);
     if (!File.open(QIODevice::ReadOnly))
         throw EKivoError(QStringLiteral("Cannot open \"%1\": %2").arg(FileNamePath, File.errorString()));
+    const QByteArray Bytes = File.readAll();
+    if (NestedTooDeep(Bytes))
+        throw EKivoError(QStringLiteral("\"%1\" is not read: its elements are nested more than %2 levels deep")
+                             .arg(FileNamePath)
+                             .arg(MaxXmlDepth));
     QDomDocument Document;
     QString Error;
     int Line = 0;
     int Column = 0;
-    if (!Document.setContent(&File, &Error, &Line, &Column))
+    if (!Document.setContent(Bytes, &Error, &Line, &Column))
         throw EKivoError(QStringLiteral("\"%1\" is not valid XML: %2 (line %3, column %4)")
                              .arg(FileNamePath, Error)
                              .arg(Line)

@@ -2,6 +2,7 @@
 
 #include "model/dialogseam.h"
 #include "model/dm.h"
+#include "model/fileaccess.h"
 #include "model/fileutils.h"
 #include "model/kivoerror.h"
 #include "model/layergroupmgmt.h"
@@ -122,10 +123,12 @@ void TForm_Main::ShowMapPics(const TMap &Map)
 
 bool TForm_Main::CreateLayerPanelFor(const TMap &Map)
 {
-    const QString LayersFolder = Map.MapFolderPath() + QStringLiteral("/layers");
-    if (!QFileInfo(LayersFolder).isDir()) {
-        Dialogs().ShowMessage(QStringLiteral("Verzeichnis ") + QuotedName(QDir::toNativeSeparators(LayersFolder))
+    const QString LayersFolder = Map.LayersPath();
+    const QString Problem = ReadProblemText(LayersFolder, TEntryKind::Folder,
+        QStringLiteral("Verzeichnis ") + QuotedName(QDir::toNativeSeparators(LayersFolder))
             + QStringLiteral(" existiert nicht!"));
+    if (!Problem.isEmpty()) {
+        Dialogs().ShowMessage(Problem);
         return false;
     }
     FMapDocument = std::make_unique<TMapDocument>(Map);

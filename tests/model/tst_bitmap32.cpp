@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include <climits>
+#include <functional>
+
 // The blend rule and the basic drawing operations, pixel by pixel.
 class TestBitmap32 : public QObject
 {
@@ -20,7 +23,11 @@ private slots:
     void DrawBlendsOrCopiesAndClips();
     void DrawWithMasterAlpha();
     void TextIsDrawnInsideItsExtent();
+    void ExtremePositionsClipWithoutOverflow_data();
+    void ExtremePositionsClipWithoutOverflow();
 };
+
+Q_DECLARE_METATYPE(std::function<void(TBitmap32 &)>)
 
 namespace {
 
@@ -192,6 +199,49 @@ void TestBitmap32::TextIsDrawnInsideItsExtent()
         }
     QVERIFY(Inked > 20);
     Bitmap.RenderText(190, 55, QStringLiteral("clipped at the edge"), 0xFFFFFFFF);
+}
+
+// Each row draws at positions near the ends of the 32-bit range; the test
+// build stops at the first signed overflow. Rows 4 pixels wide or high of
+// "#" show what reaches the 4-by-4 bitmap.
+void TestBitmap32::ExtremePositionsClipWithoutOverflow_data()
+{
+    using TDrawing = std::function<void(TBitmap32 &)>;
+    QTest::addColumn<TDrawing>("Drawing");
+    QTest::addColumn<QStringList>("Expected");
+    const QStringList Empty { "....", "....", "....", "...." };
+    const QStringList Full { "####", "####", "####", "####" };
+    const auto Square = [] {
+        auto Source = std::make_shared<TBitmap32>(8, 8);
+        Source->Clear(0xFFFF0000);
+        return Source;
+    };
+    QTest::newRow("fill ending at the lowest x")
+        << TDrawing([](TBitmap32 &B) { B.FillRect(INT_MIN, 0, INT_MIN, 4, 0xFF0000FF); }) << Empty;
+    QTest::newRow("fill over the whole range")
+        << TDrawing([](TBitmap32 &B) { B.FillRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0xFF0000FF); }) << Full;
+    QTest::newRow("line across the whole range outside")
+        << TDrawing([](TBitmap32 &B) { B.Line(INT_MIN, -5, INT_MAX, -10, 0xFF0000FF); }) << Empty;
+    QTest::newRow("picture at the largest position")
+        << TDrawing([Square](TBitmap32 &B) { B.Draw(INT_MAX, INT_MAX, *Square()); }) << Empty;
+    QTest::newRow("picture at the largest x, rows reaching the bitmap")
+        << TDrawing([Square](TBitmap32 &B) { B.Draw(INT_MAX, -4, *Square()); }) << Empty;
+    QTest::newRow("picture from the left, reaching in")
+        << TDrawing([Square](TBitmap32 &B) { B.Draw(-6, -6, *Square()); })
+        << QStringList { "##..", "##..", "....", "...." };
+    QTest::newRow("text at the largest position")
+        << TDrawing([](TBitmap32 &B) { B.RenderText(INT_MAX - 1, INT_MAX - 1, QStringLiteral("W"), 0xFF00FF00); })
+        << Empty;
+}
+
+void TestBitmap32::ExtremePositionsClipWithoutOverflow()
+{
+    using TDrawing = std::function<void(TBitmap32 &)>;
+    QFETCH(TDrawing, Drawing);
+    QFETCH(QStringList, Expected);
+    TBitmap32 Bitmap(4, 4);
+    Drawing(Bitmap);
+    QCOMPARE(Picture(Bitmap), Expected);
 }
 
 QTEST_MAIN(TestBitmap32)

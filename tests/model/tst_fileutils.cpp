@@ -15,6 +15,8 @@ class TestFileUtils : public QObject
     Q_OBJECT
 
 private slots:
+    void FindEntryIgnoringCase_data();
+    void FindEntryIgnoringCase();
     void MatchesMask_data();
     void MatchesMask();
     void ListFilesTakesFilesAndFoldersIgnoringCaseInCodeOrder();
@@ -275,6 +277,37 @@ void TestFileUtils::TimeStampText()
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{14}$")).match(Stamp).hasMatch(), qPrintable(Stamp));
     const QDateTime Parsed = QDateTime::fromString(Stamp, QStringLiteral("yyyyMMddHHmmss"));
     QVERIFY(Parsed >= Before && Parsed <= After);
+}
+
+void TestFileUtils::FindEntryIgnoringCase_data()
+{
+    QTest::addColumn<QStringList>("OnDisk");
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Found");
+    QTest::newRow("exact") << QStringList { "config.xml" } << "config.xml"
+                           << "config.xml";
+    QTest::newRow("other case of a file") << QStringList { "Config.XML" } << "config.xml"
+                                          << "Config.XML";
+    QTest::newRow("other case of a folder") << QStringList { "Layers/" } << "layers"
+                                            << "Layers";
+    QTest::newRow("exact wins over the other case")
+        << QStringList { "ROADS.png", "roads.png", "Roads.PNG" } << "roads.png"
+        << "roads.png";
+    QTest::newRow("none gives the exact name") << QStringList { "other.png" } << "roads.png"
+                                               << "roads.png";
+}
+
+void TestFileUtils::FindEntryIgnoringCase()
+{
+    QFETCH(QStringList, OnDisk);
+    QFETCH(QString, Name);
+    QFETCH(QString, Found);
+    TSandbox Sandbox;
+    const QString Folder = Sandbox.MakeDir(QStringLiteral("F"));
+    for (const QString &Entry : OnDisk)
+        Entry.endsWith(QLatin1Char('/')) ? void(Sandbox.MakeDir(QStringLiteral("F/") + Entry))
+                                         : void(Sandbox.WriteFile(QStringLiteral("F/") + Entry));
+    QCOMPARE(::FindEntryIgnoringCase(Folder, Name), Folder + QLatin1Char('/') + Found);
 }
 
 QTEST_GUILESS_MAIN(TestFileUtils)

@@ -3,6 +3,7 @@
 #include "model/gsmainlayer.h"
 #include "model/kivoerror.h"
 #include "model/loaderrorlist.h"
+#include "model/textutils.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,11 @@ private slots:
     void SetPictureOnMalformedConfigThrowsAndKeepsField();
     void SaveNewPNGLayerIsTransparentAtMapSize();
     void LayerIDsAndChangeTimeStamps();
+    void NewChangeTimeStampAlwaysDiffers();
+    void PngEntriesThatAreNoPlainNames_data();
+    void PngEntriesThatAreNoPlainNames();
+    void NamesFoundWhateverTheirCase();
+    void ExactCaseWinsOverOtherSpelling();
 
 private:
     QStringList FErrors;
@@ -349,6 +355,86 @@ void TestGSLayer::LayerIDsAndChangeTimeStamps()
         Seen.insert(First.ChangeTimeStamp());
     }
     QVERIFY(Seen.size() > 1);
+}
+
+// Within one second only the random part changes; a thousand draws in a row
+// would repeat the old stamp about twenty times without the redraw.
+void TestGSLayer::NewChangeTimeStampAlwaysDiffers()
+{
+    TSandbox Sandbox;
+    TGSMainlayer Layer(Sandbox.MakeDir(QStringLiteral("A")), MapSize);
+    for (int I = 0; I < 20000; ++I) {
+        const QString Old = Layer.ChangeTimeStamp();
+        Layer.SetChangeTimeStamp();
+        QVERIFY2(Layer.ChangeTimeStamp() != Old, qPrintable(Old));
+    }
+}
+
+void TestGSLayer::PngEntriesThatAreNoPlainNames_data()
+{
+    QTest::addColumn<QString>("Entry");
+    QTest::addColumn<QString>("Outside"); // the PNG the entry would reach
+    QTest::newRow("parent steps out of the layer") << "../../system/logo"
+                                                   << "system/logo.png";
+    QTest::newRow("sub-folder") << "sub/logo"
+                                << "M/sub/logo.png";
+    QTest::newRow("backslash") << "..\\x"
+                               << "x.png";
+}
+
+void TestGSLayer::PngEntriesThatAreNoPlainNames()
+{
+    QFETCH(QString, Entry);
+    QFETCH(QString, Outside);
+    TSandbox Sandbox;
+    Sandbox.WritePng(Outside, 2, 2, Qt::red);
+    const QString Dir = WriteLayer(
+        Sandbox, "<pnglayer>" + Entry.toUtf8() + "</pnglayer><pnglayer>b</pnglayer>", { QStringLiteral("b.png") });
+    TGSMainlayer Layer(Dir, MapSize);
+    QCOMPARE(PngNames(Layer), QStringList { QStringLiteral("b.png") });
+    QCOMPARE(FErrors.size(), 1);
+    QVERIFY2(FErrors.front().startsWith(QStringLiteral("PNG layer ") + QuotedStr(Entry) + QStringLiteral(" of '") + Dir
+                 + QStringLiteral("/config.xml' is left out: The name ")),
+        qPrintable(FErrors.front()));
+    Layer.RebuildPNGLayerImages();
+    QVERIFY(!FileContent(Dir + QStringLiteral("/config.xml")).contains(Entry.toUtf8()));
+}
+
+// A copy made on Windows: "Config.xml", "roads.PNG", "Pictures",
+// "QuickSpot", "EmbGraph". Each is found and keeps its name; a rebuild
+// keeps the list's order and writes the file under its own name.
+void TestGSLayer::NamesFoundWhateverTheirCase()
+{
+    TSandbox Sandbox;
+    Sandbox.WriteFile(QStringLiteral("M/Config.xml"),
+        "<gslayer><caption>Summer</caption><pnglayers><pnglayer>roads</pnglayer><pnglayer>a</pnglayer>"
+        "</pnglayers></gslayer>");
+    Sandbox.WritePng(QStringLiteral("M/roads.PNG"), 2, 2);
+    Sandbox.WritePng(QStringLiteral("M/a.png"), 2, 2);
+    Sandbox.WriteJpeg(QStringLiteral("M/Pictures/10-20@Mill/p.jpg"), 2, 2);
+    Sandbox.WriteFile(QStringLiteral("M/QuickSpot/30-40@Gate"));
+    Sandbox.WriteFile(QStringLiteral("M/EmbGraph/flag@5-5"));
+    Sandbox.WriteFile(QStringLiteral("M/Notice.RTF"), "{\\rtf1}");
+    TGSMainlayer Layer(Sandbox.Path(QStringLiteral("M")), MapSize);
+    QCOMPARE(Layer.Caption(), QStringLiteral("Summer"));
+    QCOMPARE(PngNames(Layer), (QStringList { QStringLiteral("roads.PNG"), QStringLiteral("a.png") }));
+    QCOMPARE(Layer.PictureGroupCount(), 1);
+    QCOMPARE(Layer.QuickSpotPictureCount(), 1);
+    QCOMPARE(Layer.EmbGraphsCount(), 1);
+    QCOMPARE(Layer.RTFNoticeFileNamePath(), Sandbox.Path(QStringLiteral("M/Notice.RTF")));
+    QCOMPARE(FErrors, QStringList());
+    Layer.RebuildPNGLayerImages();
+    QCOMPARE(PngNames(Layer), (QStringList { QStringLiteral("roads.PNG"), QStringLiteral("a.png") }));
+    QVERIFY(!QFile::exists(Sandbox.Path(QStringLiteral("M/config.xml"))));
+}
+
+void TestGSLayer::ExactCaseWinsOverOtherSpelling()
+{
+    TSandbox Sandbox;
+    const QString Dir = WriteLayer(Sandbox, "<pnglayer>roads</pnglayer>",
+        { QStringLiteral("roads.PNG"), QStringLiteral("roads.png"), QStringLiteral("Roads.png") });
+    const TGSMainlayer Layer(Dir, MapSize);
+    QCOMPARE(PngNames(Layer), QStringList { QStringLiteral("roads.png") });
 }
 
 QTEST_GUILESS_MAIN(TestGSLayer)

@@ -5,7 +5,10 @@
 #include "model/loaderrorlist.h"
 
 #include <QFile>
+#include <QFileDevice>
 #include <QtTest>
+
+#include <unistd.h>
 
 // Reading a map's layer groups, their settings and drawing order, and the
 // selection cascade along the chain.
@@ -22,6 +25,11 @@ private slots:
     void CaptionsAndDirectEdit();
     void BrokenFiles_data();
     void BrokenFiles();
+    void ListEntriesThatAreNoPlainNames_data();
+    void ListEntriesThatAreNoPlainNames();
+    void NamesFoundWhateverTheirCase();
+    void UnreadableIsNotReportedAsMissing_data();
+    void UnreadableIsNotReportedAsMissing();
     void ErrorListLivesWithTheManagement();
     void MainlayersSortByCharacterCode();
     void CascadeAfterLoading();
@@ -246,6 +254,12 @@ void TestLayerGroupMgmt::BrokenFiles_data()
                                             << "Exception message = " << 1;
     QTest::newRow("main-layer config malformed") << "layers/A/M/config.xml" << QByteArray("<gslayer") << ""
                                                  << "Exception message = " << 1;
+    QTest::newRow("layer-group list nested 300 levels deep")
+        << "layers/config.xml"
+        << QByteArray("<layers><linked_layergroups><g>A</g></linked_layergroups>" + QByteArray("<x>").repeated(300)
+               + QByteArray("</x>").repeated(300) + "</layers>")
+        << "Datei '%1/layers/config.xml' konnte nicht geöffnet werden!"
+        << "" << 0;
     QTest::newRow("png named but missing")
         << "layers/A/M/config.xml" << QByteArray("<gslayer><pnglayers><pnglayer>gone</pnglayer></pnglayers></gslayer>")
         << "Auslesen png-Layer aus xml: '%1/layers/A/M/gone.png' nicht gefunden!"
@@ -278,6 +292,108 @@ void TestLayerGroupMgmt::BrokenFiles()
         QVERIFY2(Shown.startsWith(Message), qPrintable(Shown));
     QCOMPARE(
         Recorder.Texts("textlist"), Error.isEmpty() ? QStringList() : QStringList { Error.arg(Fixture.MapPath()) });
+}
+
+void TestLayerGroupMgmt::ListEntriesThatAreNoPlainNames_data()
+{
+    QTest::addColumn<QString>("Entry");
+    QTest::addColumn<QString>("Refusal");
+    const QString Separator = QStringLiteral("cannot be used: it must not contain \"/\" or \"\\\".");
+    QTest::newRow("parent steps out of the map") << "<g>../../Outside</g>"
+                                                 << "The name '../../Outside' " + Separator;
+    QTest::newRow("backslash steps") << "<g>..\\..\\Outside</g>"
+                                     << "The name '..\\..\\Outside' " + Separator;
+    QTest::newRow("absolute path") << "<g>/usr/share</g>"
+                                   << "The name '/usr/share' " + Separator;
+    QTest::newRow("empty entry") << "<g/>"
+                                 << "The name is empty.";
+    QTest::newRow("blank entry") << "<g> </g>"
+                                 << "The name is empty.";
+    QTest::newRow("the layers folder itself") << "<g>.</g>"
+                                              << "The name '.' cannot be used: it stands for a folder.";
+    QTest::newRow("the map folder") << "<g>..</g>"
+                                    << "The name '..' cannot be used: it stands for a folder.";
+}
+
+// A shared map must not make the program read (and later write) outside
+// itself: the entry is refused with one line, the rest of the map loads.
+void TestLayerGroupMgmt::ListEntriesThatAreNoPlainNames()
+{
+    QFETCH(QString, Entry);
+    QFETCH(QString, Refusal);
+    TSandbox Sandbox;
+    const TMapFixture Fixture(Sandbox);
+    Sandbox.WriteFile("Outside/Secret/config.xml", "<gslayer><caption>Secret</caption></gslayer>");
+    Fixture.WriteLayerGroupList({ Entry, "<g>B</g>" });
+    Fixture.AddMainlayer("B", "M", "M");
+    TScriptedDialogs Recorder;
+    const TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, {});
+    QCOMPARE(Mgmt.LayerGroupCount(), 1);
+    QCOMPARE(Mgmt.GetLayerGroup(0)->LayerGroupDirName, QStringLiteral("B"));
+    QVERIFY(!Mgmt.GetLayerGroup(0)->Linked);
+    QCOMPARE(LoadErrorList()->size(), 1);
+    const QString Line = LoadErrorList()->front();
+    QVERIFY2(Line.startsWith("Layer group '") && Line.contains(Fixture.LayersPath() + "/config.xml")
+            && Line.endsWith(" is left out: " + Refusal),
+        qPrintable(Line));
+}
+
+// A copy made on Windows spells the fixed names and the listed folders as
+// it likes; they are found, and the names on disk are kept.
+void TestLayerGroupMgmt::NamesFoundWhateverTheirCase()
+{
+    TSandbox Sandbox;
+    const TMapFixture Fixture(Sandbox);
+    Sandbox.WriteFile("Map/layers/Config.xml",
+        "<layers><linked_layergroups><g>roads</g></linked_layergroups>"
+        "<directionsclick><dir1>5-6</dir1></directionsclick></layers>");
+    Sandbox.WriteFile("Map/layers/Roads/CONFIG.XML", "<group><caption>Roads</caption></group>");
+    Sandbox.WriteFile("Map/layers/Roads/Summer/Config.Xml", "<gslayer><caption>Summer</caption></gslayer>");
+    TScriptedDialogs Recorder;
+    TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, {});
+    QCOMPARE(*LoadErrorList(), QStringList());
+    QCOMPARE(Mgmt.LayerGroupCount(), 1);
+    TLayerGroup *Group = Mgmt.GetLayerGroup(0);
+    QCOMPARE(Group->LayerGroupDir(), Fixture.LayersPath() + "/Roads");
+    QCOMPARE(Group->Caption, QStringLiteral("Roads"));
+    QCOMPARE(Group->MainlayersCount(), 1);
+    QCOMPARE(Group->GetMainlayers(0)->Caption(), QStringLiteral("Summer"));
+    QCOMPARE(Mgmt.GetDirection_ClickCoordXY(1), QStringLiteral("5-6"));
+    Mgmt.SetDirectionCoordXY(2, "7-8");
+    QVERIFY(FileContent(Fixture.LayersPath() + "/Config.xml").contains("<dir2>7-8</dir2>"));
+    QVERIFY(!QFile::exists(Fixture.LayersPath() + "/config.xml"));
+}
+
+void TestLayerGroupMgmt::UnreadableIsNotReportedAsMissing_data()
+{
+    QTest::addColumn<QString>("Locked"); // made unreadable, relative to the map
+    QTest::addColumn<QString>("Error"); // %1: the map folder
+    QTest::newRow("layers folder not searchable")
+        << "layers"
+        << "The file '%1/layers/config.xml' cannot be read: permission denied.";
+    QTest::newRow("group folder not readable") << "layers/A"
+                                               << "The folder '%1/layers/A' cannot be read: permission denied.";
+    QTest::newRow("png layer not readable") << "layers/A/M/roads.png"
+                                            << "The file '%1/layers/A/M/roads.png' cannot be read: permission denied.";
+}
+
+void TestLayerGroupMgmt::UnreadableIsNotReportedAsMissing()
+{
+    if (geteuid() == 0)
+        QSKIP("permissions do not keep root from reading");
+    QFETCH(QString, Locked);
+    QFETCH(QString, Error);
+    TSandbox Sandbox;
+    const TMapFixture Fixture(Sandbox);
+    Fixture.WriteLayerGroupList({ "<g>A</g>" });
+    Fixture.AddMainlayer("A", "M", "M", {}, { "roads" });
+    Sandbox.WritePng("Map/layers/A/M/roads.png", 2, 2);
+    const QString Path = Fixture.MapPath() + "/" + Locked;
+    QVERIFY(QFile::setPermissions(Path, QFileDevice::WriteOwner));
+    TScriptedDialogs Recorder;
+    const TLayerGroupMgmt Mgmt(Fixture.LayersPath(), MapSize, {});
+    QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(*LoadErrorList(), QStringList { Error.arg(Fixture.MapPath()) });
 }
 
 void TestLayerGroupMgmt::ErrorListLivesWithTheManagement()

@@ -40,6 +40,8 @@ private slots:
     void UnreadablePngLayerThrows_data();
     void UnreadablePngLayerThrows();
     void DrawToBmp32ReplacesSizeAndKeepsAlpha();
+    void FarPositionsAreLeftOut_data();
+    void FarPositionsAreLeftOut();
 
 private:
     QStringList FErrors;
@@ -379,6 +381,36 @@ void TestMainlayerDraw::DrawToBmp32ReplacesSizeAndKeepsAlpha()
     Image.DrawToBmp32(Bitmap);
     QCOMPARE(Bitmap.BoundsRect(), QRect(0, 0, 3, 2));
     QCOMPARE(FirstDifference(Bitmap, [](int, int) { return qRgba(10, 20, 30, 40); }), QString());
+}
+
+void TestMainlayerDraw::FarPositionsAreLeftOut_data()
+{
+    QTest::addColumn<QString>("Entry");
+    QTest::newRow("embedded graphic at the lowest y") << "embgraph/star@5--2147483648";
+    QTest::newRow("embedded graphic at the largest x and y") << "embgraph/star@2147483647-2147483647";
+    QTest::newRow("embedded graphic one width off the right edge") << "embgraph/star@45-10";
+    QTest::newRow("labelled quick spot at the largest x") << "quickspot/2147483647-10@maxx.jpg";
+    QTest::newRow("labelled quick spot at the largest y") << "quickspot/10-2147483647@maxy.jpg";
+    QTest::newRow("labelled quick spot at the largest x and y") << "quickspot/2147483647-2147483647@max";
+}
+
+// Every drawing of the main layer onto a 40-by-40 map, with one spot or
+// marker far outside it: nothing is drawn, nothing overflows (the test
+// build stops at a signed overflow), and the label's line does not walk
+// across the 32-bit range.
+void TestMainlayerDraw::FarPositionsAreLeftOut()
+{
+    QFETCH(QString, Entry);
+    FSandbox->WritePng(QStringLiteral("prg/embgraph/star.png"), 10, 10, Qt::red);
+    FSandbox->WriteFile(Layer + QLatin1Char('/') + Entry);
+    const TDM DataModule(ProgramFolder(*FSandbox));
+    const TGSMainlayer Mainlayer = LoadLayer(*FSandbox);
+    TBitmap32 Bitmap(40, 40);
+    Mainlayer.DrawToLayer_EmbeddedGraphs(Bitmap);
+    Mainlayer.DrawToLayer_QuickSpots(Bitmap);
+    Mainlayer.DrawToLayer_DescribeStuff(Bitmap);
+    QCOMPARE(FirstDifference(Bitmap, [](int, int) { return QRgb(0); }), QString());
+    QCOMPARE(FErrors, QStringList());
 }
 
 QTEST_MAIN(TestMainlayerDraw)

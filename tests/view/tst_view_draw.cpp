@@ -125,10 +125,7 @@ QImage Expected(TLayerGroupBase *Group)
 
 void Renew(TLayerGroupBase *Group)
 {
-    TGSMainlayer *Mainlayer = Group->SelectedMainlayer();
-    const QString Old = Mainlayer->ChangeTimeStamp();
-    while (Mainlayer->ChangeTimeStamp() == Old)
-        Mainlayer->SetChangeTimeStamp();
+    Group->SelectedMainlayer()->SetChangeTimeStamp();
 }
 
 QString DrawError(TFrame_MainImage32 &View)

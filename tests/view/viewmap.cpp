@@ -45,10 +45,7 @@ TLayerGroup *TViewMap::Group(const QString &Dir) const
 
 void TViewMap::RenewTimeStamp(const QString &Dir) const
 {
-    TGSMainlayer *Mainlayer = Group(Dir)->SelectedMainlayer();
-    const QString Old = Mainlayer->ChangeTimeStamp();
-    while (Mainlayer->ChangeTimeStamp() == Old)
-        Mainlayer->SetChangeTimeStamp();
+    Group(Dir)->SelectedMainlayer()->SetChangeTimeStamp();
 }
 
 TGSMainlayer *FindMainlayer(TLayerGroupBase *Group, const QString &Dir)

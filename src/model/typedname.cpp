@@ -1,0 +1,24 @@
+#include "typedname.h"
+
+#include "textutils.h"
+
+QString PlainNameRefusal(const QString &Name)
+{
+    const QString Trimmed = Name.trimmed();
+    if (Trimmed.isEmpty())
+        return QStringLiteral("The name is empty.");
+    if (Trimmed == QLatin1String(".") || Trimmed == QLatin1String(".."))
+        return QStringLiteral("The name %1 cannot be used: it stands for a folder.").arg(QuotedStr(Trimmed));
+    if (Name.contains(QLatin1Char('/')) || Name.contains(QLatin1Char('\\')))
+        return QStringLiteral("The name %1 cannot be used: it must not contain \"/\" or \"\\\".").arg(QuotedStr(Name));
+    return {};
+}
+
+TCheckedName CheckedNameInFolder(const QString &Folder, const QString &TypedName)
+{
+    const QString Name = TypedName.trimmed();
+    const QString Refusal = PlainNameRefusal(Name);
+    if (!Refusal.isEmpty())
+        return { {}, Refusal };
+    return { Folder + QLatin1Char('/') + Name, {} };
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Names that become file or folder names never leave their folder. A name
+// typed by the user, or an entry of a map's lists that names a file or a
+// folder, must be a plain name: not empty after trimming, not "." or "..",
+// and without a path separator ("/" or "\").
+
+// The outcome of checking a typed name: the path inside the folder, or the
+// text that tells the user why the name cannot be used.
+struct TCheckedName
+{
+    // Folder, "/", the trimmed name; empty when the name was refused.
+    QString Path;
+    // The message for the user; empty when the name was accepted.
+    QString Refusal;
+
+    bool Ok() const { return Refusal.isEmpty(); }
+};
+
+// Checks TypedName (surrounding blanks removed) as a new entry of Folder.
+// Every dialog that asks for a file or folder name takes its path from here.
+TCheckedName CheckedNameInFolder(const QString &Folder, const QString &TypedName);
+
+// Empty when Name, taken as it stands, is a plain name; else why it is not.
+QString PlainNameRefusal(const QString &Name);
