@@ -39,9 +39,20 @@ const std::pair<TMsgDlgBtn, QMessageBox::StandardButton> ButtonMap[] = {
     { TMsgDlgBtn::mbAbort, QMessageBox::Abort },
 };
 
+// A box looks the same whichever window opened it: the program's palette,
+// and its texts in the palette's colours even where the opening window
+// styles its own labels otherwise.
+void UseProgramLook(QMessageBox &Box)
+{
+    Box.setPalette(QApplication::palette());
+    Box.setStyleSheet(QStringLiteral("QMessageBox { background: palette(window); }"
+                                     "QMessageBox QLabel { color: palette(window-text); background: transparent; }"));
+}
+
 void ShowBox(QMessageBox::Icon Icon, const QString &Title, const QString &Text)
 {
     QMessageBox Box(Icon, Title, Text, QMessageBox::Ok, QApplication::activeWindow());
+    UseProgramLook(Box);
     Box.exec();
 }
 
@@ -57,6 +68,7 @@ TMsgDlgBtn TWidgetDialogs::MessageDlg(const QString &Text, TMsgDlgType Type, TMs
     const TDlgLook Look = LookOf(Type);
     QMessageBox Box(
         Look.Icon, QString::fromLatin1(Look.Title), Text, QMessageBox::NoButton, QApplication::activeWindow());
+    UseProgramLook(Box);
     for (const auto &[Btn, Standard] : ButtonMap)
         if (Buttons.testFlag(Btn))
             Box.addButton(Standard);

@@ -2,6 +2,7 @@
 
 #include "form_photoshot_image.h"
 #include "form_photoshot_sizing.h"
+#include "statuspathlabel.h"
 
 #include "model/bitmap32.h"
 #include "model/dialogseam.h"
@@ -51,12 +52,15 @@ void TForm_Photoshot::TakeList(int ListIndex)
         ListIndex = std::clamp(ListIndex, 0, int(FJPEGFileNamePathList.size()) - 1);
     }
     FListIndex = ListIndex;
-    SetHasPicture(ShowCurrentPicture());
+    const bool Loaded = ShowCurrentPicture();
+    if (!Loaded)
+        ReportUndecodableStart();
+    SetHasPicture(Loaded);
 }
 
 void TForm_Photoshot::TakeBitmap(const TBitmap32 &ABitmap)
 {
-    StatusPanel1->clear();
+    StatusPanel1->ClearFullText();
     if (!ABitmap.Empty()) {
         FPicture = ABitmap.Image();
         Image_Main->SetPicture(FPicture);
@@ -85,7 +89,7 @@ void TForm_Photoshot::SetTitle(const QString &Value)
 
 QString TForm_Photoshot::PicturePath() const
 {
-    return StatusPanel1->text();
+    return StatusPanel1->FullText();
 }
 
 void TForm_Photoshot::ShowModal()
@@ -97,8 +101,9 @@ void TForm_Photoshot::ShowModal()
 void TForm_Photoshot::ShowNonBlocking()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    if (FHasPicture)
+    if (FHasPicture) {
+        PlaceCascaded();
         show();
-    else
+    } else
         deleteLater();
 }

@@ -14,19 +14,26 @@ class QPushButton;
 class QScrollArea;
 class QStatusBar;
 class QToolButton;
+class QWheelEvent;
 class TBitmap32;
 class TPhotoshotImage;
+class TStatusPathLabel;
 
 // The picture viewer "Photo-Shot": shows one JPEG at a time out of a list of
 // picture files, or one picture handed over as a bitmap (a snapshot of the
-// map). It sizes itself to the shown picture, steps through the list with
-// its buttons and the Left, Right, Home and End keys, scrolls a picture shown
-// at its original size, and copies the picture or its path to the
-// clipboard. Only the shown picture is decoded; the list holds paths.
+// map). It sizes itself to the shown picture within the screen, steps
+// through the list with its buttons, the keys Left, Right, Page Up, Page
+// Down, Space, Home and End and the mouse wheel, scrolls a picture shown at
+// its original size, and copies the picture (also with Ctrl+C) or its path
+// to the clipboard. Only the shown picture is decoded; the list holds paths.
+// An entry that cannot be shown is named in the window with the reason, and
+// the window keeps its size, so that the user can step on.
 //
 // Every caller creates its own viewer. Shown with ShowModal() the caller
 // owns and frees it; shown with ShowNonBlocking() it frees itself when it
-// closes. All messages go through the dialog seam.
+// closes, and it opens one cascade step below and right of another viewer
+// that holds its place. Every viewer stays within the screen's available
+// area. All messages go through the dialog seam.
 class TForm_Photoshot : public QDialog
 {
     Q_OBJECT
@@ -78,8 +85,12 @@ public:
     // file that cannot be decoded (whose decoder message is shown as an error).
     bool LoadPicture(const QString &FileName);
     // Shows the list entry at the current index and sizes the window to it;
-    // true when the picture was loaded.
+    // true when the picture was loaded. An entry that cannot be shown leaves
+    // the window's size, shows no picture and names the file and the reason
+    // in Label_PictureError, the title line and status panel 1.
     bool ShowCurrentPicture();
+    // Why the entry on screen cannot be shown; empty while a picture is shown.
+    QString PictureError() const { return FPictureError; }
 
     QWidget *Panel_Top_ImageSelection;
     QWidget *Panel_LeftRight;
@@ -89,6 +100,7 @@ public:
     QLineEdit *Edit_Title;
     QScrollArea *ScrollBox_MainImage;
     TPhotoshotImage *Image_Main;
+    QLabel *Label_PictureError; // on the picture control, shown instead of a picture
     QWidget *Panel_Bottom;
     QPushButton *Button_Close;
     QPushButton *Button_CopyToClipboard;
@@ -99,10 +111,11 @@ public:
     QToolButton *Button_Options;
     QStatusBar *StatusBar1;
     QLabel *StatusPanel0; // picture size "[width/height]"
-    QLabel *StatusPanel1; // full path of the shown picture
+    TStatusPathLabel *StatusPanel1; // full path of the shown picture
 
 protected:
     void keyPressEvent(QKeyEvent *Event) override;
+    void wheelEvent(QWheelEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
@@ -123,15 +136,28 @@ private:
     void TakeList(int ListIndex);
     void TakeBitmap(const TBitmap32 &ABitmap);
     void SetHasPicture(bool Loaded);
+    void ReportUndecodableStart();
 
-    // Navigation and sizing (form_photoshot_navigation.cpp).
-    bool ShowListPicture(const QString &FileName);
+    // Navigation and sizing (form_photoshot_navigation.cpp), keys and wheel
+    // (form_photoshot_keys.cpp).
     void SizeToPicture(QSize PictureArea);
     int FixedHeight() const;
     void StepTo(int Index);
     void Button_LeftClick();
     void Button_RightClick();
-    bool HandleKey(int Key);
+    bool HandleKey(const QKeyEvent &Event);
+    bool HandleStepKey(int Key);
+    bool HandleWheel(QObject *Watched, const QWheelEvent &Event);
+    QString ShowListPicture(const QString &FileName);
+    QString DecodePicture(const QString &FileName);
+    void ShowPictureError(const QString &FileName, const QString &Reason);
+    void ShowSizeText(const QString &Text);
+    void FitPositionPanel();
+    QPoint ScreenMaxima() const;
+
+    // Where the window opens and staying on the screen (form_photoshot_placement.cpp).
+    void PlaceCascaded();
+    void KeepOnScreen();
 
     // Display options and the mouse on the picture (form_photoshot_display.cpp).
     void ApplyPictureMode();
@@ -152,6 +178,8 @@ private:
     int FListIndex = 0;
     QImage FPicture;
     bool FHasPicture = false;
+    QString FPictureError;
+    int FWheelRest = 0; // wheel turn (eighths of a degree) not yet used for a step
     bool MouseDragging = false;
     QPoint OldMousePos;
 };

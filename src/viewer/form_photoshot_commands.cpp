@@ -1,5 +1,7 @@
 #include "form_photoshot.h"
 
+#include "statuspathlabel.h"
+
 #include "model/dialogseam.h"
 
 #include <QClipboard>
@@ -17,7 +19,7 @@ void TForm_Photoshot::Button_CopyToClipboardClick()
 // The path of the shown picture (empty for a bitmap viewer) as text.
 void TForm_Photoshot::StatusBar1Click()
 {
-    QGuiApplication::clipboard()->setText(StatusPanel1->text());
+    QGuiApplication::clipboard()->setText(StatusPanel1->FullText());
     Dialogs().ShowMessage(QStringLiteral("value in clipboard!"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "form_photoshot_icons.h"
 #include "form_photoshot_image.h"
+#include "statuspathlabel.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -11,12 +12,13 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 // "Original-Size": the picture control takes the picture's own size at the
 // top-left corner of the box, which scrolls it; otherwise it fills the box.
 void TForm_Photoshot::ApplyPictureMode()
 {
-    const bool Original = CheckBox_OriginalSize->isChecked();
+    const bool Original = CheckBox_OriginalSize->isChecked() && !FPicture.isNull();
     ScrollBox_MainImage->setWidgetResizable(!Original);
     if (Original)
         Image_Main->resize(FPicture.size());
@@ -45,7 +47,9 @@ void TForm_Photoshot::UpdateOptionsButton()
 
 bool TForm_Photoshot::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent *>(Event)->key()))
+    if (Event->type() == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent *>(Event)))
+        return true;
+    if (Event->type() == QEvent::Wheel && HandleWheel(Watched, *static_cast<QWheelEvent *>(Event)))
         return true;
     if (Watched == Image_Main)
         return Image_MainMouseEvent(Event) || QDialog::eventFilter(Watched, Event);

@@ -12,7 +12,7 @@ QPixmap Triangle(const QPolygonF &Corners)
     QPainter Painter(&Picture);
     Painter.setRenderHint(QPainter::Antialiasing);
     Painter.setPen(Qt::NoPen);
-    Painter.setBrush(QColor(220, 220, 220));
+    Painter.setBrush(Qt::white);
     Painter.drawPolygon(Corners);
     return Picture;
 }

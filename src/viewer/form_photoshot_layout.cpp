@@ -1,6 +1,7 @@
 #include "form_photoshot.h"
 
 #include "form_photoshot_image.h"
+#include "statuspathlabel.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -32,6 +33,21 @@ QFont BoldFont(const QFont &Base, int PixelSize)
     return Font;
 }
 
+// White text on the black parts of the viewer. Set on those parts, not on
+// the window, so that message boxes opened from the viewer keep the
+// program's look.
+const char *const WhiteOnBlack = "QLabel { color: white; }"
+                                 "QLineEdit { background: black; color: white; border: none; }";
+
+// The boxes keep their own light indicator with a dark tick, which stands
+// out on black; only their text turns white.
+void WhiteText(QCheckBox *Box)
+{
+    QPalette Palette = Box->palette();
+    Palette.setColor(QPalette::WindowText, Qt::white);
+    Box->setPalette(Palette);
+}
+
 QPushButton *NavigationButton(QStyle::StandardPixmap Arrow, QWidget *Owner)
 {
     auto *Button = new QPushButton(Owner->style()->standardIcon(Arrow), QString(), Owner);
@@ -45,15 +61,14 @@ QPushButton *NavigationButton(QStyle::StandardPixmap Arrow, QWidget *Owner)
 // Top to bottom: navigation bar, title line, picture box, button panel,
 // options panel, status bar. Every part but the picture box has a fixed
 // height, which the window sizing adds up.
-// White on black, the window and every text on it; the buttons keep the
-// program's look. A style sheet, because the application's own style sheet
-// would let the program palette win over a palette set here.
+// A black window with white texts; the buttons keep the program's look.
+// Style sheets, because the application's own style sheet would let the
+// program palette win over a palette set here; the window's own sheet names
+// only the window, so that nothing of it reaches other windows.
 void TForm_Photoshot::CreateControls()
 {
     setObjectName(QStringLiteral("Form_Photoshot"));
-    setStyleSheet(QStringLiteral("#Form_Photoshot { background: black; }"
-                                 "#Form_Photoshot QLabel, #Form_Photoshot QCheckBox { color: white; }"
-                                 "#Form_Photoshot QLineEdit { background: black; color: white; border: none; }"));
+    setStyleSheet(QStringLiteral("#Form_Photoshot { background: black; }"));
     auto *Layout = TightLayout<QVBoxLayout>(this);
     Layout->addWidget(CreateNavigationBar());
     Layout->addWidget(CreateTitleLine());
@@ -61,16 +76,21 @@ void TForm_Photoshot::CreateControls()
     Layout->addWidget(CreateBottomPanel());
     Layout->addWidget(CreateOptionsPanel());
     Layout->addWidget(CreateStatusBar());
+    const QList<QWidget *> BlackParts = { Panel_Top_ImageSelection, Edit_Title, Image_Main, Panel_Options, StatusBar1 };
+    for (QWidget *Part : BlackParts)
+        Part->setStyleSheet(QString::fromLatin1(WhiteOnBlack));
 }
 
 // The navigation panel stays centred in its bar: the layout puts its left
-// edge at (bar width - 141) / 2 on every resize.
+// edge at (bar width - panel width) / 2 on every resize. Its width follows
+// the position text (FitPositionPanel).
 QWidget *TForm_Photoshot::CreateNavigationBar()
 {
     Panel_Top_ImageSelection = new QWidget(this);
     Panel_Top_ImageSelection->setFixedHeight(40);
     Panel_LeftRight = new QWidget(Panel_Top_ImageSelection);
     Panel_LeftRight->setFixedSize(141, 40);
+    Panel_LeftRight->setObjectName(QStringLiteral("Panel_LeftRight"));
     TightLayout<QHBoxLayout>(Panel_Top_ImageSelection)->addWidget(Panel_LeftRight, 0, Qt::AlignHCenter);
     Button_Left = NavigationButton(QStyle::SP_ArrowLeft, Panel_LeftRight);
     Label_Position = new QLabel(Panel_LeftRight);
@@ -106,6 +126,14 @@ QWidget *TForm_Photoshot::CreatePictureBox()
     ScrollBox_MainImage->setWidgetResizable(true);
     Image_Main = new TPhotoshotImage(ScrollBox_MainImage);
     ScrollBox_MainImage->setWidget(Image_Main);
+    Label_PictureError = new QLabel(Image_Main);
+    Label_PictureError->setAlignment(Qt::AlignCenter);
+    Label_PictureError->setWordWrap(true);
+    Label_PictureError->setFont(BoldFont(font(), 16));
+    Label_PictureError->hide();
+    auto *Centre = new QVBoxLayout(Image_Main);
+    Centre->setContentsMargins(20, 20, 20, 20);
+    Centre->addWidget(Label_PictureError);
     return ScrollBox_MainImage;
 }
 
@@ -133,6 +161,8 @@ QWidget *TForm_Photoshot::CreateOptionsPanel()
     CheckBox_OriginalSize = new QCheckBox(QStringLiteral("Original-Size"), Panel_Options);
     CheckBox_Proportional = new QCheckBox(QStringLiteral("Proportional"), Panel_Options);
     CheckBox_Proportional->setChecked(true);
+    WhiteText(CheckBox_OriginalSize);
+    WhiteText(CheckBox_Proportional);
     Button_Options = new QToolButton(Panel_Options);
     Button_Options->setAutoRaise(true);
     Button_Options->setFixedSize(20, 20);
@@ -147,13 +177,14 @@ QWidget *TForm_Photoshot::CreateOptionsPanel()
     return Panel_Options;
 }
 
-// Panel 0 (width 70) shows the picture size, panel 1 the picture's path.
+// Panel 0 (at least 70 wide, as wide as its text) shows the picture size,
+// panel 1 (at least 50 wide) the picture's path, shortened to its width.
 QStatusBar *TForm_Photoshot::CreateStatusBar()
 {
     StatusBar1 = new QStatusBar(this);
     StatusPanel0 = new QLabel(StatusBar1);
     StatusPanel0->setFixedWidth(70);
-    StatusPanel1 = new QLabel(StatusBar1);
+    StatusPanel1 = new TStatusPathLabel(StatusBar1);
     StatusPanel1->setMinimumWidth(50);
     StatusBar1->addWidget(StatusPanel0);
     StatusBar1->addWidget(StatusPanel1, 1);

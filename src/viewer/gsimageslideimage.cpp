@@ -33,3 +33,9 @@ void TGSImageSlideImage::mousePressEvent(QMouseEvent *Event)
     if (OnMouseDown)
         OnMouseDown(Event->button(), At.x(), At.y());
 }
+
+// Qt would pass the double click on as a second press.
+void TGSImageSlideImage::mouseDoubleClickEvent(QMouseEvent *Event)
+{
+    Event->accept();
+}

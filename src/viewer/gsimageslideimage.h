@@ -7,8 +7,9 @@
 
 // The picture control the thumbnail strip draws on: a widget that shows its
 // picture (QImage::Format_RGB32, the widget's size) at (0, 0) and reports
-// mouse presses. Its size changes only through SetPictureSize, which keeps
-// the picture's content where it still fits and makes new parts black.
+// mouse presses, one per click: the second click of a double click reports
+// nothing, so that a double click on a thumbnail opens one viewer. Its size changes only through SetPictureSize, which
+// keeps the picture's content where it still fits and makes new parts black.
 class TGSImageSlideImage : public QWidget
 {
 public:
@@ -26,6 +27,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
+    void mouseDoubleClickEvent(QMouseEvent *Event) override;
 
 private:
     QImage FPicture;

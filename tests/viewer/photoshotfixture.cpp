@@ -1,8 +1,11 @@
 #include "photoshotfixture.h"
 
+#include "viewer/form_photoshot.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QtTest>
 
 QString TPhotoshotFixture::Jpeg(const QString &Name, int Width, int Height, QColor Colour) const
 {
@@ -30,4 +33,33 @@ void SendMouse(QWidget *Widget, QEvent::Type Type, Qt::MouseButton Button, QPoin
 void FlushDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList Pictures(const TPhotoshotFixture &Fixture, const QList<QSize> &Sizes)
+{
+    QStringList Result;
+    for (int I = 0; I < Sizes.size(); ++I)
+        Result << Fixture.Jpeg(QStringLiteral("p%1.jpg").arg(I), Sizes[I].width(), Sizes[I].height());
+    return Result;
+}
+
+QStringList Numbered(const TPhotoshotFixture &Fixture, int Count)
+{
+    QList<QSize> Sizes;
+    for (int I = 0; I < Count; ++I)
+        Sizes << QSize(500 + 100 * I, 400);
+    return Pictures(Fixture, Sizes);
+}
+
+void ShowExposed(QWidget &Window)
+{
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window));
+}
+
+QPointer<TForm_Photoshot> NonBlockingViewer(const QStringList &Files)
+{
+    QPointer<TForm_Photoshot> Viewer = new TForm_Photoshot(nullptr, Files, 0, 900, 700);
+    Viewer->ShowNonBlocking();
+    return Viewer;
 }

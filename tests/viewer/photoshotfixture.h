@@ -5,10 +5,15 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QList>
 #include <QPoint>
+#include <QPointer>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
+class TForm_Photoshot;
 
 // Pictures for the viewer tests in a sandbox, and a scripted dialog seam
 // that records every message the viewer shows.
@@ -31,3 +36,12 @@ void SendMouse(QWidget *Widget, QEvent::Type Type, Qt::MouseButton Button, QPoin
 
 // Frees the objects whose deleteLater() was called.
 void FlushDeferredDeletes();
+
+// The list entries of the sizes given, named p0.jpg, p1.jpg, ...
+QStringList Pictures(const TPhotoshotFixture &Fixture, const QList<QSize> &Sizes);
+// Three or more pictures of distinct widths: entry I is (500 + 100 I) × 400.
+QStringList Numbered(const TPhotoshotFixture &Fixture, int Count);
+// Shows Window and waits until it is exposed.
+void ShowExposed(QWidget &Window);
+// A viewer (maxima 900 × 700) shown without blocking, freed by its own closing.
+QPointer<TForm_Photoshot> NonBlockingViewer(const QStringList &Files);

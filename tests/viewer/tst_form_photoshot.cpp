@@ -4,6 +4,7 @@
 #include "viewer/form_photoshot.h"
 #include "viewer/form_photoshot_image.h"
 #include "viewer/form_photoshot_sizing.h"
+#include "viewer/statuspathlabel.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 // The picture viewer: sizing, stepping through a list, messages, clipboard,
@@ -37,8 +39,10 @@ private slots:
     void ButtonsStepThroughTheList();
     void KeysStepThroughTheList_data();
     void KeysStepThroughTheList();
-    void UnshowableEntryKeepsThePicture_data();
-    void UnshowableEntryKeepsThePicture();
+    void WheelStepsThroughTheList_data();
+    void WheelStepsThroughTheList();
+    void UnshowableEntryIsNamedInTheWindow_data();
+    void UnshowableEntryIsNamedInTheWindow();
     void NoValidPictures_data();
     void NoValidPictures();
     void BitmapViewer();
@@ -56,42 +60,10 @@ private slots:
 
 namespace {
 
-// The list entries Pictures of the sizes given, named p0.jpg, p1.jpg, ...
-QStringList Pictures(const TPhotoshotFixture &Fixture, const QList<QSize> &Sizes)
-{
-    QStringList Result;
-    for (int I = 0; I < Sizes.size(); ++I)
-        Result << Fixture.Jpeg(QStringLiteral("p%1.jpg").arg(I), Sizes[I].width(), Sizes[I].height());
-    return Result;
-}
-
-// Three or more pictures of distinct widths: entry I is (600 + 100 I) × 400.
-QStringList Numbered(const TPhotoshotFixture &Fixture, int Count)
-{
-    QList<QSize> Sizes;
-    for (int I = 0; I < Count; ++I)
-        Sizes << QSize(600 + 100 * I, 400);
-    return Pictures(Fixture, Sizes);
-}
-
-void ShowExposed(QWidget &Window)
-{
-    Window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&Window));
-}
-
 QPoint ScrollPosition(const TForm_Photoshot &Viewer)
 {
     return { Viewer.ScrollBox_MainImage->horizontalScrollBar()->value(),
         Viewer.ScrollBox_MainImage->verticalScrollBar()->value() };
-}
-
-// A viewer shown without blocking, freed by its own closing.
-QPointer<TForm_Photoshot> NonBlockingViewer(const QStringList &Files)
-{
-    QPointer<TForm_Photoshot> Viewer = new TForm_Photoshot(nullptr, Files, 0, 900, 700);
-    Viewer->ShowNonBlocking();
-    return Viewer;
 }
 
 } // namespace
@@ -150,8 +122,8 @@ void TestForm_Photoshot::WindowFitsThePicture_data()
 {
     QTest::addColumn<QSize>("Picture");
     QTest::addColumn<QSize>("Area");
-    QTest::newRow("landscape") << QSize(2000, 1000) << QSize(900, 450);
-    QTest::newRow("portrait") << QSize(1000, 1200) << QSize(500, 600);
+    QTest::newRow("landscape") << QSize(2000, 1000) << QSize(700, 350);
+    QTest::newRow("portrait") << QSize(1000, 1200) << QSize(417, 500);
     QTest::newRow("small") << QSize(640, 480) << QSize(640, 480);
     QTest::newRow("40 megapixels, over the reader's default limit") << QSize(7744, 5184) << QSize(896, 600);
 }
@@ -161,7 +133,7 @@ void TestForm_Photoshot::WindowFitsThePicture()
     QFETCH(QSize, Picture);
     QFETCH(QSize, Area);
     TPhotoshotFixture Fixture;
-    TForm_Photoshot Viewer(nullptr, Pictures(Fixture, { Picture }), 0, 900, 600);
+    TForm_Photoshot Viewer(nullptr, Pictures(Fixture, { Picture }), 0, 700, 500);
     ShowExposed(Viewer);
     QCOMPARE(Viewer.width(), Area.width());
     QCOMPARE(Viewer.ScrollBox_MainImage->size(), Area + QSize(0, 20));
@@ -202,7 +174,7 @@ void TestForm_Photoshot::NavigationState()
     QCOMPARE(Viewer.PicturePath(), Shown);
     QCOMPARE(Viewer.Edit_Title->text(), QFileInfo(Shown).fileName());
     QVERIFY(!Viewer.Edit_Title->isHidden());
-    QCOMPARE(Viewer.Picture().width(), 600 + 100 * Viewer.ListIndex());
+    QCOMPARE(Viewer.Picture().width(), 500 + 100 * Viewer.ListIndex());
     QVERIFY(Fixture.Dialogs.Shown.isEmpty());
 }
 
@@ -217,13 +189,13 @@ void TestForm_Photoshot::ButtonsStepThroughTheList()
     QCOMPARE(Viewer.Label_Position->text(), QStringLiteral("3/3"));
     QCOMPARE(Viewer.PicturePath(), Files[2]);
     QCOMPARE(Viewer.Edit_Title->text(), QStringLiteral("p2.jpg"));
-    QCOMPARE(Viewer.StatusPanel0->text(), QStringLiteral("[800/400]"));
-    QCOMPARE(Viewer.width(), 800);
+    QCOMPARE(Viewer.StatusPanel0->text(), QStringLiteral("[700/400]"));
+    QCOMPARE(Viewer.width(), 700);
     QVERIFY(!Viewer.Button_Right->isEnabled());
     QTest::mouseClick(Viewer.Button_Left, Qt::LeftButton);
     QCOMPARE(Viewer.Label_Position->text(), QStringLiteral("2/3"));
-    QCOMPARE(Viewer.Picture().width(), 700);
-    QCOMPARE(Viewer.width(), 700);
+    QCOMPARE(Viewer.Picture().width(), 600);
+    QCOMPARE(Viewer.width(), 600);
     QVERIFY(Viewer.Button_Left->isEnabled() && Viewer.Button_Right->isEnabled());
 }
 
@@ -239,6 +211,11 @@ void TestForm_Photoshot::KeysStepThroughTheList_data()
     QTest::newRow("Right on the last stays") << 3 << int(Qt::Key_Right) << 3;
     QTest::newRow("Home jumps to the first") << 2 << int(Qt::Key_Home) << 0;
     QTest::newRow("End jumps to the last") << 1 << int(Qt::Key_End) << 3;
+    QTest::newRow("Page Down steps forward") << 1 << int(Qt::Key_PageDown) << 2;
+    QTest::newRow("Page Up steps back") << 1 << int(Qt::Key_PageUp) << 0;
+    QTest::newRow("Page Up on the first stays") << 0 << int(Qt::Key_PageUp) << 0;
+    QTest::newRow("Space steps forward, the button is not pressed") << 1 << int(Qt::Key_Space) << 2;
+    QTest::newRow("Space on the last stays") << 3 << int(Qt::Key_Space) << 3;
 }
 
 void TestForm_Photoshot::KeysStepThroughTheList()
@@ -258,23 +235,62 @@ void TestForm_Photoshot::KeysStepThroughTheList()
     QVERIFY(Viewer.isVisible());
 }
 
-// A missing file, another extension or a broken JPEG in the list: the
-// previous picture stays with its path and title, the window shrinks to its
-// least width, and the next good entry shows again. Nothing is decoded
-// before it is shown: a broken later entry reports only when reached.
-void TestForm_Photoshot::UnshowableEntryKeepsThePicture_data()
+// Angles in eighths of a degree: 120 is one notch, positive turns the wheel
+// away from the user.
+void TestForm_Photoshot::WheelStepsThroughTheList_data()
 {
-    QTest::addColumn<QString>("Kind");
-    QTest::addColumn<int>("Errors");
-    QTest::newRow("missing file") << "missing" << 0;
-    QTest::newRow("extension .jpeg") << "jpeg" << 0;
-    QTest::newRow("broken JPEG") << "broken" << 1;
+    QTest::addColumn<int>("Start");
+    QTest::addColumn<QList<int>>("Turns");
+    QTest::addColumn<bool>("OriginalSize");
+    QTest::addColumn<int>("Index");
+    QTest::newRow("a notch towards the user steps on") << 1 << QList<int> { -120 } << false << 2;
+    QTest::newRow("a notch away steps back") << 1 << QList<int> { 120 } << false << 0;
+    QTest::newRow("each notch is one step") << 0 << QList<int> { -360 } << false << 3;
+    QTest::newRow("half notches add up") << 1 << QList<int> { -60, -60 } << false << 2;
+    QTest::newRow("half a notch does nothing yet") << 1 << QList<int> { -60 } << false << 1;
+    QTest::newRow("beyond the last stays") << 3 << QList<int> { -120 } << false << 3;
+    QTest::newRow("original size: the wheel scrolls") << 1 << QList<int> { -120 } << true << 1;
 }
 
-void TestForm_Photoshot::UnshowableEntryKeepsThePicture()
+void TestForm_Photoshot::WheelStepsThroughTheList()
+{
+    QFETCH(int, Start);
+    QFETCH(QList<int>, Turns);
+    QFETCH(bool, OriginalSize);
+    QFETCH(int, Index);
+    TPhotoshotFixture Fixture;
+    const QStringList Files = Numbered(Fixture, 4);
+    TForm_Photoshot Viewer(nullptr, Files, Start, 700, 500);
+    ShowExposed(Viewer);
+    Viewer.CheckBox_OriginalSize->setChecked(OriginalSize);
+    const QPoint At = Viewer.Image_Main->rect().center();
+    for (int Turn : Turns) {
+        QWheelEvent Wheel(At, Viewer.Image_Main->mapToGlobal(At), QPoint(), QPoint(0, Turn), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Viewer.Image_Main, &Wheel);
+    }
+    QCOMPARE(Viewer.ListIndex(), Index);
+    QCOMPARE(Viewer.PicturePath(), Files[Index]);
+}
+
+// An entry that cannot be shown (missing, another extension, not decodable,
+// deleted after the viewer opened) is named in the window with the reason;
+// the window keeps its size, no picture of another file is left to copy or
+// edit, and the user steps on to the next good entry. Nothing is decoded
+// before it is shown, and stepping shows no message box.
+void TestForm_Photoshot::UnshowableEntryIsNamedInTheWindow_data()
+{
+    QTest::addColumn<QString>("Kind");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("extension .jpeg") << "jpeg";
+    QTest::newRow("broken JPEG") << "broken";
+    QTest::newRow("empty file (0 bytes)") << "empty";
+    QTest::newRow("deleted after opening") << "deleted";
+}
+
+void TestForm_Photoshot::UnshowableEntryIsNamedInTheWindow()
 {
     QFETCH(QString, Kind);
-    QFETCH(int, Errors);
     TPhotoshotFixture Fixture;
     const QString First = Fixture.Jpeg(QStringLiteral("first.jpg"), 800, 400);
     QString Bad = Fixture.Missing(QStringLiteral("gone.jpg"));
@@ -282,24 +298,38 @@ void TestForm_Photoshot::UnshowableEntryKeepsThePicture()
         Bad = Fixture.Jpeg(QStringLiteral("other.jpeg"), 500, 400);
     else if (Kind == QLatin1String("broken"))
         Bad = Fixture.BrokenJpeg(QStringLiteral("broken.jpg"));
+    else if (Kind == QLatin1String("empty"))
+        Bad = Fixture.Sandbox.WriteFile(QStringLiteral("empty.jpg"));
+    else if (Kind == QLatin1String("deleted"))
+        Bad = Fixture.Jpeg(QStringLiteral("deleted.jpg"), 600, 400);
     const QString Last = Fixture.Jpeg(QStringLiteral("LAST.JPG"), 700, 400);
     TForm_Photoshot Viewer(nullptr, { First, Bad, Last }, 0, 900, 700);
     ShowExposed(Viewer);
+    if (Kind == QLatin1String("deleted"))
+        QVERIFY(QFile::remove(Bad));
+    const QSize Size = Viewer.size();
+
+    QTest::mouseClick(Viewer.Button_Right, Qt::LeftButton);
+    const QString BadName = QFileInfo(Bad).fileName();
+    QCOMPARE(Viewer.Label_Position->text(), QStringLiteral("2/3"));
+    QCOMPARE(Viewer.size(), Size);
+    QCOMPARE(Viewer.Edit_Title->text(), BadName);
+    QCOMPARE(Viewer.PicturePath(), Bad);
+    QVERIFY(Viewer.Label_PictureError->isVisible());
+    QVERIFY2(Viewer.Label_PictureError->text().contains(BadName), qPrintable(Viewer.Label_PictureError->text()));
+    QCOMPARE(Viewer.PictureError(), Viewer.Label_PictureError->text());
+    QVERIFY(Viewer.Picture().isNull());
+    QVERIFY(!Viewer.Button_CopyToClipboard->isEnabled() && !Viewer.Button_EditImage->isEnabled());
+    QVERIFY(Viewer.Button_Right->isEnabled());
     QVERIFY(Fixture.Dialogs.Shown.isEmpty());
 
-    QTest::mouseClick(Viewer.Button_Right, Qt::LeftButton);
-    QCOMPARE(Viewer.Label_Position->text(), QStringLiteral("2/3"));
-    QCOMPARE(Viewer.PicturePath(), First);
-    QCOMPARE(Viewer.Edit_Title->text(), QStringLiteral("first.jpg"));
-    QCOMPARE(Viewer.Picture().size(), QSize(800, 400));
-    QCOMPARE(Viewer.width(), Viewer.minimumWidth());
-    QVERIFY(Viewer.width() < 800);
-    QCOMPARE(Fixture.Dialogs.Texts(QStringLiteral("error")).size(), Errors);
-
-    QTest::mouseClick(Viewer.Button_Right, Qt::LeftButton);
+    QTest::keyClick(Viewer.Button_Close, Qt::Key_Right);
     QCOMPARE(Viewer.PicturePath(), Last);
     QCOMPARE(Viewer.Edit_Title->text(), QStringLiteral("LAST.JPG"));
     QCOMPARE(Viewer.width(), 700);
+    QVERIFY(!Viewer.Label_PictureError->isVisible());
+    QVERIFY(Viewer.PictureError().isEmpty());
+    QVERIFY(Viewer.Button_CopyToClipboard->isEnabled() && Viewer.Button_EditImage->isEnabled());
 }
 
 void TestForm_Photoshot::NoValidPictures_data()
@@ -310,6 +340,7 @@ void TestForm_Photoshot::NoValidPictures_data()
     QTest::newRow("extension .jpeg") << "jpeg" << 0;
     QTest::newRow("PNG picture") << "png" << 0;
     QTest::newRow("broken JPEG") << "broken" << 1;
+    QTest::newRow("empty file (0 bytes)") << "empty" << 1;
     QTest::newRow("empty list") << "none" << 0;
     QTest::newRow("null bitmap") << "bitmap" << 0;
 }
@@ -329,6 +360,8 @@ void TestForm_Photoshot::NoValidPictures()
         Files << Fixture.Sandbox.WritePng(QStringLiteral("a.png"), 300, 200, Qt::red);
     else if (Kind == QLatin1String("broken"))
         Files << Fixture.BrokenJpeg(QStringLiteral("a.jpg"));
+    else if (Kind == QLatin1String("empty"))
+        Files << Fixture.Sandbox.WriteFile(QStringLiteral("a.jpg"));
     QPointer<TForm_Photoshot> Viewer = Kind == QLatin1String("bitmap") ? new TForm_Photoshot(nullptr, TBitmap32())
                                                                        : new TForm_Photoshot(nullptr, Files, 0, -1, -1);
     QVERIFY(!Viewer->HasPicture());
@@ -389,6 +422,12 @@ void TestForm_Photoshot::ClipboardCommands()
     QCOMPARE(QGuiApplication::clipboard()->text(), File);
     QCOMPARE(Fixture.Dialogs.Texts(QStringLiteral("message")),
         QStringList({ "Picture in clipboard!", "value in clipboard!" }));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(Viewer.Button_Close, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32), Viewer.Picture());
+    QCOMPARE(Fixture.Dialogs.Texts(QStringLiteral("message")).size(), 3);
+    QVERIFY(Viewer.isVisible());
 }
 
 void TestForm_Photoshot::EditImageUsesTheHook()

@@ -46,6 +46,7 @@ private slots:
     void DestroyingWhileDecoding();
     void ClickOnTheStrip_data();
     void ClickOnTheStrip();
+    void DoubleClickOpensOneViewer();
     void FillingShowsButtonsAndResetHidesThem();
     void NewWidthDrawsAgain();
     void WatchingAVanishedGroupKeepsTheFolder();
@@ -404,6 +405,22 @@ void TestGSImageSlide::ClickOnTheStrip()
         QCOMPARE(Files, Shown.Panel.GSImageSlide().ImgURLs());
     QCOMPARE(
         Dialogs.Texts(QStringLiteral("message")), NotFound ? QStringList { "Bild nicht gefunden!" } : QStringList());
+}
+
+// A double click arrives as a press, a release, a double click and a
+// release; only the press opens a viewer.
+void TestGSImageSlide::DoubleClickOpensOneViewer()
+{
+    TShownPanel Shown;
+    int Opened = 0;
+    Shown.Panel.DoOpenPictureViewer = [&Opened](const QStringList &, int) { ++Opened; };
+    const QPoint OnSecond(50, 200);
+    QTest::mouseClick(Shown.Panel.Image_Smalls(), Qt::LeftButton, {}, OnSecond);
+    QTest::mouseDClick(Shown.Panel.Image_Smalls(), Qt::LeftButton, {}, OnSecond);
+    QTest::mouseRelease(Shown.Panel.Image_Smalls(), Qt::LeftButton, {}, OnSecond);
+    QCOMPARE(Opened, 1);
+    QTest::mouseClick(Shown.Panel.Image_Smalls(), Qt::LeftButton, {}, OnSecond);
+    QCOMPARE(Opened, 2);
 }
 
 void TestGSImageSlide::FillingShowsButtonsAndResetHidesThem()

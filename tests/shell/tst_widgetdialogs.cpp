@@ -1,0 +1,59 @@
+#include "shell/widgetdialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+// The message boxes of the dialog seam look the same whichever window opens
+// them, also over a window that styles its own labels white on black.
+class TestWidgetDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void BoxesKeepTheProgramLook_data();
+    void BoxesKeepTheProgramLook();
+};
+
+void TestWidgetDialogs::BoxesKeepTheProgramLook_data()
+{
+    QTest::addColumn<QString>("Kind");
+    QTest::newRow("message") << "message";
+    QTest::newRow("question") << "dialog";
+    QTest::newRow("error") << "error";
+}
+
+void TestWidgetDialogs::BoxesKeepTheProgramLook()
+{
+    QFETCH(QString, Kind);
+    QWidget Black;
+    Black.setStyleSheet(QStringLiteral("QWidget { background: black; } QLabel { color: white; }"));
+    Black.show();
+    QApplication::setActiveWindow(&Black);
+    QVERIFY(QTest::qWaitForWindowActive(&Black));
+    QColor Text;
+    QColor Background;
+    QTimer::singleShot(0, [&Text, &Background] {
+        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(Box);
+        auto *Label = Box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        Label->ensurePolished();
+        Text = Label->palette().color(QPalette::WindowText);
+        Background = Box->grab().toImage().pixelColor(1, 1);
+        Box->done(0);
+    });
+    TWidgetDialogs Dialogs;
+    if (Kind == QLatin1String("message"))
+        Dialogs.ShowMessage(QStringLiteral("Picture in clipboard!"));
+    else if (Kind == QLatin1String("dialog"))
+        Dialogs.MessageDlg(QStringLiteral("Overwrite?"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo);
+    else
+        Dialogs.ShowError(QStringLiteral("Cannot read the picture"));
+    QCOMPARE(Text, QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(Background, QApplication::palette().color(QPalette::Window));
+}
+
+QTEST_MAIN(TestWidgetDialogs)
+#include "tst_widgetdialogs.moc"
