@@ -125,7 +125,7 @@ void TestForm_Photoshot::WindowFitsThePicture_data()
     QTest::newRow("landscape") << QSize(2000, 1000) << QSize(700, 350);
     QTest::newRow("portrait") << QSize(1000, 1200) << QSize(417, 500);
     QTest::newRow("small") << QSize(640, 480) << QSize(640, 480);
-    QTest::newRow("40 megapixels, over the reader's default limit") << QSize(7744, 5184) << QSize(896, 600);
+    QTest::newRow("40 megapixels, over the reader's default limit") << QSize(7744, 5184) << QSize(700, 469);
 }
 
 void TestForm_Photoshot::WindowFitsThePicture()
