@@ -69,8 +69,9 @@ void TFrame_GSLayer::SpeedButton_FreeModeClick()
         FrameChangeHook(FLayerGroup, true);
 }
 
-// The map view keeps the group hidden through its redraws while the button
-// is pressed.
+// The map shows or hides the group at once (the map control repaints what
+// its layer stack reports); the map view keeps it hidden through its
+// redraws while the button is pressed.
 void TFrame_GSLayer::SpeedButton_VisibleClick()
 {
     ShowStatePictures();
