@@ -8,7 +8,6 @@
 #include "panel/frame_gslayer.h"
 
 #include <QLayout>
-#include <QSlider>
 #include <QToolButton>
 
 void TFrame_MainImage32::Build(const TMap &AMap, TLayerGroupMgmt &Mgmt)
@@ -21,7 +20,7 @@ void TFrame_MainImage32::Build(const TMap &AMap, TLayerGroupMgmt &Mgmt)
     FImage32_Main->setUpdatesEnabled(false);
     FImage32_Main->Layers().Clear();
     LoadBackground();
-    ScaleBar->setValue(0);
+    ZoomTo(1.0f);
     const QRect Bounds = FImage32_Main->Layers().MapBounds();
     FOrgImageSize = QPoint(Bounds.width(), Bounds.height());
     SizeMapControl();
@@ -31,6 +30,7 @@ void TFrame_MainImage32::Build(const TMap &AMap, TLayerGroupMgmt &Mgmt)
     CreateGlobalFrame();
     LoadCompassIcons();
     FCentringMark = 0;
+    CentreOnce();
 }
 
 void TFrame_MainImage32::CreateGlobalMapLayerGroup(const TMap &AMap)

@@ -111,6 +111,8 @@ QWidget *TFrame_MainImage32::CreateMapArea()
     ScrollBox_MainImage = Named(new QScrollArea(Area), "ScrollBox_MainImage");
     ScrollBox_MainImage->setBackgroundRole(QPalette::Dark);
     ScrollBox_MainImage->setStyleSheet(QStringLiteral("QScrollArea { background: grey; }"));
+    // A map smaller than the view lies in its middle.
+    ScrollBox_MainImage->setAlignment(Qt::AlignCenter);
     FImage32_Main = Named(new TImage32(ScrollBox_MainImage), "Image32_Main");
     ScrollBox_MainImage->setWidget(FImage32_Main);
     auto *MapRow = new QHBoxLayout;

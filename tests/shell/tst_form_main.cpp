@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
 #include <QtTest>
 
 #include <memory>
@@ -31,6 +34,7 @@ private slots:
     void LoadCreatesPanelAndDrawsView_data();
     void LoadCreatesPanelAndDrawsView();
     void LoadingAnotherMapReplacesPanelAndModel();
+    void EveryLoadStartsCentredAt100Percent();
     void MapWithoutLayersShowsMessageAndStaysUsable();
     void UndecodableBackgroundIsSkippedWithOneMessage();
     void BrokenLayersConfigShowsTheErrorLog();
@@ -137,6 +141,34 @@ void TestForm_Main::LoadingAnotherMapReplacesPanelAndModel()
     QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), BetaColour);
     QCOMPARE(Form.LoadedMapIndex(), 1);
     QVERIFY(Program.Dialogs.Shown.isEmpty());
+}
+
+// The first load shows the map view just before building it; a later load
+// of another map forgets where the previous one was scrolled and zoomed.
+void TestForm_Main::EveryLoadStartsCentredAt100Percent()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("North"), AlphaColour, false, QSize(3000, 2400));
+    Program.AddMap(QStringLiteral("South"), BetaColour, false, QSize(2000, 1600));
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    ShowActive(Form);
+    const TFrame_MainImage32 *View = Form.Frame_MainImage32();
+    const auto *Box = View->findChild<QScrollArea *>(QStringLiteral("ScrollBox_MainImage"));
+    const auto Centred = [Box] {
+        for (const QScrollBar *Bar : { Box->horizontalScrollBar(), Box->verticalScrollBar() })
+            if (Bar->maximum() == 0 || Bar->value() != Bar->maximum() / 2)
+                return false;
+        return true;
+    };
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("North")));
+    QVERIFY(Centred());
+    Box->horizontalScrollBar()->setValue(0);
+    Box->verticalScrollBar()->setValue(0);
+    View->findChild<QSlider *>(QStringLiteral("ScaleBar"))->setValue(-20);
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("South")));
+    QCOMPARE(View->Image32_Main()->Scale(), 1.0);
+    QVERIFY(Centred());
 }
 
 void TestForm_Main::MapWithoutLayersShowsMessageAndStaysUsable()

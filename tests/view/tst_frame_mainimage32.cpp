@@ -37,7 +37,7 @@ private slots:
     void ZoomSizesTheMapControl();
     void MapControlPaintsTheMagnifiedMap_data();
     void MapControlPaintsTheMagnifiedMap();
-    void FirstDrawAfterBuildCentres();
+    void MapLoadCentres();
     void DrawResetsTheSidePanels();
 };
 
@@ -265,21 +265,28 @@ void TestFrame_MainImage32::MapControlPaintsTheMagnifiedMap()
     QCOMPARE(Shown.pixel(ViewPos), Colour);
 }
 
-void TestFrame_MainImage32::FirstDrawAfterBuildCentres()
+// The middle of the scroll range puts the middle of the map in the middle
+// of the view. A map built while the view is hidden is centred by the first
+// redraw with the view shown; redraws after that leave the scrolling alone.
+void TestFrame_MainImage32::MapLoadCentres()
 {
     TViewMap Map(QSize(1000, 500));
     Map.Load();
     Map.View->resize(700, 400);
     Map.View->show();
     auto *Box = Map.View->findChild<QScrollArea *>("ScrollBox_MainImage");
+    QScrollBar *Horizontal = Box->horizontalScrollBar();
+    QVERIFY(Horizontal->maximum() > 0);
     Map.View->Draw();
-    QCOMPARE(Box->horizontalScrollBar()->value(), 500 - Box->width() / 2);
-    Box->horizontalScrollBar()->setValue(0);
+    QCOMPARE(Horizontal->value(), Horizontal->maximum() / 2);
+    Horizontal->setValue(0);
     Map.View->Draw();
-    QCOMPARE(Box->horizontalScrollBar()->value(), 0);
+    QCOMPARE(Horizontal->value(), 0);
     Map.View->Build(*Map.Map, *Map.Mgmt);
+    QCOMPARE(Horizontal->value(), Horizontal->maximum() / 2);
+    Horizontal->setValue(0);
     Map.View->Draw();
-    QCOMPARE(Box->horizontalScrollBar()->value(), 500 - Box->width() / 2);
+    QCOMPARE(Horizontal->value(), 0);
 }
 
 void TestFrame_MainImage32::DrawResetsTheSidePanels()
