@@ -200,6 +200,7 @@ void TFrame_MainImage32::ConnectControls()
     FImage32_Main->installEventFilter(this);
     for (QWidget *Bar : { Panel_MapTop, Panel_MapBottom, Panel_CompW, Panel_CompE })
         Bar->installEventFilter(this);
+    ScrollBox_MainImage->installEventFilter(this);
     CreateDirectionsMenu();
     LoadCompassIcons();
     RegisterChoosingHook();
