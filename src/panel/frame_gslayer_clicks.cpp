@@ -100,6 +100,8 @@ void TFrame_GSLayer::EditPNGDirect()
     if (DoEditPNGLayer)
         DoEditPNGLayer(
             FLayerGroup, Mainlayer, First, [this](TGSMainlayer *Edited) { PostLayerEdit(Edited); }, this);
+    else
+        Dialogs().ShowMessage(QStringLiteral("The layer editor is not available yet."));
 }
 
 void TFrame_GSLayer::PostLayerEdit(TGSMainlayer *Mainlayer)

@@ -76,6 +76,7 @@ public:
     static int PositionOfScale(float Scale);
 
     void Panel_MapLayerClick();
+    void Button_SaveAsJPEGClick();
     void CheckBox_DescribeLayerClick();
     // Ticks or unticks "Show Describe-Layer" as a click on it does.
     void ToggleDescribeLayer();

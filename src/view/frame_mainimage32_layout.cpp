@@ -192,6 +192,7 @@ void TFrame_MainImage32::ConnectControls()
     connect(Panel_MapLayer, &QPushButton::clicked, this, &TFrame_MainImage32::Panel_MapLayerClick);
     connect(CheckBox_DescribeLayer, &QCheckBox::clicked, this, &TFrame_MainImage32::CheckBox_DescribeLayerClick);
     connect(ScaleBar, &QSlider::valueChanged, this, &TFrame_MainImage32::ScaleBarChange);
+    connect(Button_SaveAsJPEG, &QPushButton::clicked, this, &TFrame_MainImage32::Button_SaveAsJPEGClick);
     connect(Button_100Percent, &QPushButton::clicked, this, &TFrame_MainImage32::Button_100PercentClick);
     connect(Button_Fit, &QPushButton::clicked, this, &TFrame_MainImage32::Button_FitClick);
     connect(SpeedButton_PressZoom, &QToolButton::clicked, this, &TFrame_MainImage32::SpeedButton_PressZoomClick);

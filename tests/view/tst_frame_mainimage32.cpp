@@ -32,6 +32,7 @@ private slots:
     void GroupWithoutSelectionIsHidden();
     void DescribeLayerFollowsTheCheckBox();
     void DrawEditorWithoutDirectEditGroup();
+    void SaveAsJPEGSaysItIsNotBuiltYet();
     void ZoomLabel_data();
     void ZoomLabel();
     void ZoomSizesTheMapControl();
@@ -205,6 +206,14 @@ void TestFrame_MainImage32::DrawEditorWithoutDirectEditGroup()
     Map.View->findChild<QPushButton *>("Panel_MapLayer")->click();
     QCOMPARE(Map.Dialogs.Texts("message"),
         QStringList { "Es wurde in config.xml keine Layergroup als pngdirectedit angegeben!" });
+}
+
+void TestFrame_MainImage32::SaveAsJPEGSaysItIsNotBuiltYet()
+{
+    TViewMap Map;
+    Map.Load();
+    Map.View->findChild<QPushButton *>("Button_SaveAsJPEG")->click();
+    QCOMPARE(Map.Dialogs.Texts("message"), QStringList { "Saving the map as JPEG is not available yet." });
 }
 
 void TestFrame_MainImage32::ZoomLabel_data()
