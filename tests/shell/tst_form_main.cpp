@@ -1,5 +1,6 @@
 #include "mainprogram.h"
 
+#include "common/desktopopener.h"
 #include "common/sandbox.h"
 #include "model/bitmaplayer.h"
 #include "model/dm.h"
@@ -35,6 +36,8 @@ private slots:
     void LoadCreatesPanelAndDrawsView();
     void LoadingAnotherMapReplacesPanelAndModel();
     void EveryLoadStartsCentredAt100Percent();
+    void OpenMapPathOpensTheFolderOrSaysWhy_data();
+    void OpenMapPathOpensTheFolderOrSaysWhy();
     void MapWithoutLayersShowsMessageAndStaysUsable();
     void UndecodableBackgroundIsSkippedWithOneMessage();
     void BrokenLayersConfigShowsTheErrorLog();
@@ -169,6 +172,30 @@ void TestForm_Main::EveryLoadStartsCentredAt100Percent()
     QVERIFY(SelectAndLoad(Form, QStringLiteral("South")));
     QCOMPARE(View->Image32_Main()->Scale(), 1.0);
     QVERIFY(Centred());
+}
+
+void TestForm_Main::OpenMapPathOpensTheFolderOrSaysWhy_data()
+{
+    QTest::addColumn<bool>("Refuses");
+    QTest::newRow("the desktop opens it") << false;
+    QTest::newRow("no file manager") << true;
+}
+
+void TestForm_Main::OpenMapPathOpensTheFolderOrSaysWhy()
+{
+    QFETCH(bool, Refuses);
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    Form.ComboBox_MapSelection->setCurrentIndex(0);
+    const QString Folder = Program.Sandbox.Path() + QStringLiteral("/maps/Alpha");
+    TDesktopOpener Desktop(Refuses);
+    Form.Action_OpenMapPath->trigger();
+    QCOMPARE(Desktop.Opened, Refuses ? QList<QUrl>() : QList<QUrl> { QUrl::fromLocalFile(Folder) });
+    const QStringList Expected { "'" + QDir::toNativeSeparators(Folder)
+        + "' could not be opened: the desktop offers no program to open it." };
+    QCOMPARE(Program.Dialogs.Texts("message"), Refuses ? Expected : QStringList());
 }
 
 void TestForm_Main::MapWithoutLayersShowsMessageAndStaysUsable()
