@@ -179,7 +179,12 @@ QImage TBitmapLayerStack::ComposeScaled(const QRect &ViewRect, double Scale) con
 
 void TBitmapLayerStack::AddDirty(const QRegion &MapRegion)
 {
-    FDirty += MapRegion.intersected(MapBounds());
+    const QRegion OnMap = MapRegion.intersected(MapBounds());
+    if (OnMap.isEmpty())
+        return;
+    FDirty += OnMap;
+    if (FOnDirty)
+        FOnDirty();
 }
 
 QRegion TBitmapLayerStack::TakeDirtyRegion()

@@ -8,7 +8,9 @@
 #include <QRegion>
 #include <QSize>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TBitmapLayerStack;
@@ -128,7 +130,13 @@ public:
     QImage ComposeScaled(const QRect &ViewRect, double Scale) const;
 
     // Marks MapRegion as changed; what lies outside the map is dropped.
+    // Then tells the stack's owner, when it asked to be told.
     void AddDirty(const QRegion &MapRegion);
+    // Called after every AddDirty that marked something on the map, so that
+    // a view repaints a change made by code that does not know the view
+    // (a frame's visibility button, for one).
+    using TOnDirty = std::function<void()>;
+    void SetOnDirty(TOnDirty OnDirty) { FOnDirty = std::move(OnDirty); }
     // The areas changed since the last call, in map pixels; starts empty.
     QRegion TakeDirtyRegion();
 
@@ -136,4 +144,5 @@ private:
     std::vector<std::unique_ptr<TBitmapLayer>> FLayers;
     TBitmap32 FBackground;
     QRegion FDirty;
+    TOnDirty FOnDirty;
 };

@@ -89,8 +89,9 @@ void TFrame_GSLayer::SpeedButton_FreeModeClick()
         FrameChangeHook(FLayerGroup, true);
 }
 
-// The map view keeps the group hidden through its redraws while the button
-// is pressed.
+// The map shows or hides the group at once (the map control repaints what
+// its layer stack reports); the map view keeps it hidden through its
+// redraws while the button is pressed.
 void TFrame_GSLayer::SpeedButton_VisibleClick()
 {
     ShowStatePictures();
@@ -119,6 +120,8 @@ void TFrame_GSLayer::EditPNGDirect()
     if (DoEditPNGLayer)
         DoEditPNGLayer(
             FLayerGroup, Mainlayer, First, [this](TGSMainlayer *Edited) { PostLayerEdit(Edited); }, this);
+    else
+        Dialogs().ShowMessage(QStringLiteral("The layer editor is not available yet."));
 }
 
 // The edited main layer's PNG-layer list is stored again through the edit

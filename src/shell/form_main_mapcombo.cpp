@@ -6,12 +6,11 @@
 #include "model/dm.h"
 #include "model/fileutils.h"
 #include "model/map.h"
+#include "model/openinshell.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QPushButton>
-#include <QUrl>
 
 // A map picked in the drop-down list, or confirmed with Enter, moves the
 // focus to "Go"; leaving the box with another map than the loaded one
@@ -61,11 +60,10 @@ void TForm_Main::Action_ChooseMapFolderExecute()
     ResetMapDisplay();
 }
 
-// The folder is handed to the desktop as a file address, never to a shell.
 void TForm_Main::Action_OpenMapPathExecute()
 {
     const int Index = ComboBox_MapSelection->currentIndex();
     if (Index < 0)
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(FMyMapList.at(Index)->MapFolderPath()));
+    OpenInShell(FMyMapList.at(Index)->MapFolderPath());
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -75,13 +76,22 @@ public:
     static QString ScaleText(float Scale);
     // The magnification at gauge position Position: 10 ^ (Position / 100).
     static float ScaleOfPosition(int Position);
+    // The gauge position whose magnification is nearest to Scale.
+    static int PositionOfScale(float Scale);
 
     void Panel_MapLayerClick();
+    void Button_SaveAsJPEGClick();
     void CheckBox_DescribeLayerClick();
     // Ticks or unticks "Show Describe-Layer" as a click on it does.
     void ToggleDescribeLayer();
     void ScaleBarChange();
     void Button_100PercentClick();
+    // Zooms to Scale keeping the map point at ViewportPoint (a point of the
+    // scroll box's viewport, its middle when none) where it is; the gauge
+    // moves to its nearest position.
+    void ZoomTo(float Scale, std::optional<QPointF> ViewportPoint = std::nullopt);
+    // Scrolls the middle of the map to the middle of the view.
+    void CentreMap();
 
     // Mouse and keyboard on the map. Positions are map pixels unless named
     // control points (pixels of the magnified map control).
@@ -144,6 +154,8 @@ private:
     void DrawGroup(TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe);
     void ShowDescribeLayer();
     void CentreOnce();
+    void ApplyZoom(float Scale, std::optional<QPointF> Anchor);
+    QPointF ViewportCentre() const;
     void SizeMapControl();
     QSize MapControlSize(double Scale) const;
 
@@ -162,7 +174,6 @@ private:
     void CopyCoordinatesToClipboard();
     void ShowCoordinates(QPoint Pos);
     void ScrollBy(int Horz, int Vert);
-    void ZoomAbout(QPointF ControlPoint, int Steps);
 
     TMapDocument *FDocument = nullptr;
     TLayerGroupMgmt *FMgmt = nullptr; // the document's
@@ -202,10 +213,8 @@ private:
     TDoClickOnImagesFreePlace FDoClickOnImagesFreePlace;
     TDoFillPictureStrip FDoFillPictureStrip;
     TGSImageSlidePanel *FImageSlidePanel = nullptr;
-    // The gauge position from before "Zoom-Pos" was pressed.
-    int FPressZoomTag = 0;
-    // Wheel rotation not yet turned into a zoom step, in eighths of a degree.
-    int FWheelRemainder = 0;
+    // The zoom from before "Zoom-Pos" was pressed.
+    float FPressZoomScale = 1.0f;
     // The direction whose compass image opened PopupMenu_Directions.
     int FPopupDirection = 0;
     QWidget *Panel_MapTop = nullptr;

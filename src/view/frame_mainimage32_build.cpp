@@ -9,7 +9,6 @@
 #include "panel/frame_gslayer.h"
 
 #include <QLayout>
-#include <QSlider>
 #include <QToolButton>
 
 void TFrame_MainImage32::Build(TMapDocument &Document)
@@ -24,7 +23,7 @@ void TFrame_MainImage32::Build(TMapDocument &Document)
     FImage32_Main->setUpdatesEnabled(false);
     FImage32_Main->Layers().Clear();
     LoadBackground();
-    ScaleBar->setValue(0);
+    ZoomTo(1.0f);
     const QRect Bounds = FImage32_Main->Layers().MapBounds();
     FOrgImageSize = QPoint(Bounds.width(), Bounds.height());
     SizeMapControl();
@@ -34,6 +33,7 @@ void TFrame_MainImage32::Build(TMapDocument &Document)
     CreateGlobalFrame();
     LoadCompassIcons();
     FCentringMark = 0;
+    CentreOnce();
 }
 
 // A missing background keeps the previous map's picture.

@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QScrollArea>
-#include <QScrollBar>
 
 #include <vector>
 
@@ -126,12 +125,12 @@ void TFrame_MainImage32::ShowDescribeLayer()
     FMgmt->VisualLayers.LayerBase->SetVisible(CheckBox_DescribeLayer->isChecked());
 }
 
-// The first redraw after a map load puts the middle of the map in view.
+// A map load puts the middle of the map in view, once the view is shown:
+// at the end of Build, or at the first redraw after it.
 void TFrame_MainImage32::CentreOnce()
 {
-    if (FCentringMark != 0)
+    if (FCentringMark != 0 || !ScrollBox_MainImage->isVisible())
         return;
-    ScrollBox_MainImage->horizontalScrollBar()->setValue(FImage32_Main->width() / 2 - ScrollBox_MainImage->width() / 2);
-    ScrollBox_MainImage->verticalScrollBar()->setValue(FImage32_Main->height() / 2 - ScrollBox_MainImage->height() / 2);
+    CentreMap();
     FCentringMark = 1;
 }

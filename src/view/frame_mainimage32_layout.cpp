@@ -111,6 +111,8 @@ QWidget *TFrame_MainImage32::CreateMapArea()
     ScrollBox_MainImage = Named(new QScrollArea(Area), "ScrollBox_MainImage");
     ScrollBox_MainImage->setBackgroundRole(QPalette::Dark);
     ScrollBox_MainImage->setStyleSheet(QStringLiteral("QScrollArea { background: grey; }"));
+    // A map smaller than the view lies in its middle.
+    ScrollBox_MainImage->setAlignment(Qt::AlignCenter);
     FImage32_Main = Named(new TImage32(ScrollBox_MainImage), "Image32_Main");
     ScrollBox_MainImage->setWidget(FImage32_Main);
     auto *MapRow = new QHBoxLayout;
@@ -190,6 +192,7 @@ void TFrame_MainImage32::ConnectControls()
     connect(Panel_MapLayer, &QPushButton::clicked, this, &TFrame_MainImage32::Panel_MapLayerClick);
     connect(CheckBox_DescribeLayer, &QCheckBox::clicked, this, &TFrame_MainImage32::CheckBox_DescribeLayerClick);
     connect(ScaleBar, &QSlider::valueChanged, this, &TFrame_MainImage32::ScaleBarChange);
+    connect(Button_SaveAsJPEG, &QPushButton::clicked, this, &TFrame_MainImage32::Button_SaveAsJPEGClick);
     connect(Button_100Percent, &QPushButton::clicked, this, &TFrame_MainImage32::Button_100PercentClick);
     connect(Button_Fit, &QPushButton::clicked, this, &TFrame_MainImage32::Button_FitClick);
     connect(SpeedButton_PressZoom, &QToolButton::clicked, this, &TFrame_MainImage32::SpeedButton_PressZoomClick);
@@ -198,6 +201,7 @@ void TFrame_MainImage32::ConnectControls()
     FImage32_Main->installEventFilter(this);
     for (QWidget *Bar : { Panel_MapTop, Panel_MapBottom, Panel_CompW, Panel_CompE })
         Bar->installEventFilter(this);
+    ScrollBox_MainImage->installEventFilter(this);
     CreateDirectionsMenu();
     LoadCompassIcons();
     RegisterChoosingHook();

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -17,6 +18,24 @@
 
 namespace {
 
+// The map scrolls with the arrow keys only through CursorKeyScroll, which
+// the main window calls while no other window of the program is shown; the
+// scroll box's own arrow-key scrolling would act whenever it has the focus.
+bool IsArrowKeyPress(const QEvent *Event)
+{
+    if (Event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<const QKeyEvent *>(Event)->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void SetLabelColour(QLabel *Label, const QColor &Colour)
 {
     QPalette Palette = Label->palette();
@@ -30,6 +49,8 @@ bool TFrame_MainImage32::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == FImage32_Main)
         return Image32_MainEvent(Event);
+    if (Watched == ScrollBox_MainImage)
+        return IsArrowKeyPress(Event);
     if (Event->type() == QEvent::Resize)
         PlaceCompassImages();
     return QFrame::eventFilter(Watched, Event);

@@ -9,6 +9,13 @@ TImage32::TImage32(QWidget *AOwner)
     : QWidget(AOwner)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A change of the stack is shown at once, also when it comes from code
+    // that does not know this control; while repainting is suspended, the
+    // changes wait for the RepaintDirty that ends the suspension.
+    FLayers.SetOnDirty([this] {
+        if (updatesEnabled())
+            RepaintDirty();
+    });
 }
 
 void TImage32::SetScale(double Scale)

@@ -7,7 +7,8 @@
 // The map control of the map view: shows a layer stack magnified by Scale()
 // with nearest-neighbour sampling. It paints only what Qt asks for (inside a
 // scroll area, the visible part) and, after a change of the stack, only the
-// areas the stack reports as dirty. Owns its stack.
+// areas the stack reports as dirty, as soon as it reports them. Owns its
+// stack.
 class TImage32 : public QWidget
 {
     Q_OBJECT

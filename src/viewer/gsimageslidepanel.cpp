@@ -2,9 +2,9 @@
 
 #include "gsimageslideimage.h"
 #include "model/dialogseam.h"
+#include "model/openinshell.h"
 #include "model/xyspot.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 TGSImageSlidePanel::TGSImageSlidePanel(QWidget *Parent)
@@ -89,7 +88,7 @@ void TGSImageSlidePanel::WatchPictureGroup(const TPictureGroup &APictureGroup)
 void TGSImageSlidePanel::SpeedButton_OpenFolderPGClick()
 {
     if (!FGSImageSlide.PicturePath().isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(FGSImageSlide.PicturePath()));
+        OpenInShell(FGSImageSlide.PicturePath());
 }
 
 void TGSImageSlidePanel::SpeedButton_RefreshClick()

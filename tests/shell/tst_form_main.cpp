@@ -1,5 +1,6 @@
 #include "mainprogram.h"
 
+#include "common/desktopopener.h"
 #include "common/sandbox.h"
 #include "model/bitmaplayer.h"
 #include "model/dm.h"
@@ -14,6 +15,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
 #include <QtTest>
 
 #include <memory>
@@ -31,6 +35,9 @@ private slots:
     void LoadCreatesPanelAndDrawsView_data();
     void LoadCreatesPanelAndDrawsView();
     void LoadingAnotherMapReplacesPanelAndModel();
+    void EveryLoadStartsCentredAt100Percent();
+    void OpenMapPathOpensTheFolderOrSaysWhy_data();
+    void OpenMapPathOpensTheFolderOrSaysWhy();
     void MapWithoutLayersShowsMessageAndStaysUsable();
     void UndecodableBackgroundIsSkippedWithOneMessage();
     void BrokenLayersConfigShowsTheErrorLog();
@@ -137,6 +144,58 @@ void TestForm_Main::LoadingAnotherMapReplacesPanelAndModel()
     QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), BetaColour);
     QCOMPARE(Form.LoadedMapIndex(), 1);
     QVERIFY(Program.Dialogs.Shown.isEmpty());
+}
+
+// The first load shows the map view just before building it; a later load
+// of another map forgets where the previous one was scrolled and zoomed.
+void TestForm_Main::EveryLoadStartsCentredAt100Percent()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("North"), AlphaColour, false, QSize(3000, 2400));
+    Program.AddMap(QStringLiteral("South"), BetaColour, false, QSize(2000, 1600));
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    ShowActive(Form);
+    const TFrame_MainImage32 *View = Form.Frame_MainImage32();
+    const auto *Box = View->findChild<QScrollArea *>(QStringLiteral("ScrollBox_MainImage"));
+    const auto Centred = [Box] {
+        for (const QScrollBar *Bar : { Box->horizontalScrollBar(), Box->verticalScrollBar() })
+            if (Bar->maximum() == 0 || Bar->value() != Bar->maximum() / 2)
+                return false;
+        return true;
+    };
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("North")));
+    QVERIFY(Centred());
+    Box->horizontalScrollBar()->setValue(0);
+    Box->verticalScrollBar()->setValue(0);
+    View->findChild<QSlider *>(QStringLiteral("ScaleBar"))->setValue(-20);
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("South")));
+    QCOMPARE(View->Image32_Main()->Scale(), 1.0);
+    QVERIFY(Centred());
+}
+
+void TestForm_Main::OpenMapPathOpensTheFolderOrSaysWhy_data()
+{
+    QTest::addColumn<bool>("Refuses");
+    QTest::newRow("the desktop opens it") << false;
+    QTest::newRow("no file manager") << true;
+}
+
+void TestForm_Main::OpenMapPathOpensTheFolderOrSaysWhy()
+{
+    QFETCH(bool, Refuses);
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    Form.ComboBox_MapSelection->setCurrentIndex(0);
+    const QString Folder = Program.Sandbox.Path() + QStringLiteral("/maps/Alpha");
+    TDesktopOpener Desktop(Refuses);
+    Form.Action_OpenMapPath->trigger();
+    QCOMPARE(Desktop.Opened, Refuses ? QList<QUrl>() : QList<QUrl> { QUrl::fromLocalFile(Folder) });
+    const QStringList Expected { "'" + QDir::toNativeSeparators(Folder)
+        + "' could not be opened: the desktop offers no program to open it." };
+    QCOMPARE(Program.Dialogs.Texts("message"), Refuses ? Expected : QStringList());
 }
 
 void TestForm_Main::MapWithoutLayersShowsMessageAndStaysUsable()

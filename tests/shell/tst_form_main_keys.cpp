@@ -9,6 +9,7 @@
 #include "view/frame_mainimage32.h"
 #include "view/image32.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +33,8 @@ private slots:
     void ArrowKeysScrollTheMap_data();
     void ArrowKeysScrollTheMap();
     void ArrowKeysStayWithTheMapBoxAndOtherWindows();
+    void ArrowKeysScrollOnlyWhileNoOtherWindowIsShown_data();
+    void ArrowKeysScrollOnlyWhileNoOtherWindowIsShown();
 };
 
 namespace {
@@ -223,6 +226,51 @@ void TestForm_MainKeys::ArrowKeysStayWithTheMapBoxAndOtherWindows()
     Form.Button_MapLoad->setFocus();
     QTest::keyClick(Form.Button_MapLoad, Qt::Key_Right);
     QCOMPARE(ScrollPosition(Form), Before);
+}
+
+void TestForm_MainKeys::ArrowKeysScrollOnlyWhileNoOtherWindowIsShown_data()
+{
+    QTest::addColumn<bool>("MapBox"); // the map's scroll box has the focus, else "Go"
+    QTest::addColumn<QString>("Other");
+    QTest::addColumn<bool>("Scrolls");
+    const bool MapBox = true;
+    const bool Button = false;
+    QTest::newRow("map clicked, no other window") << MapBox << QString() << true;
+    QTest::newRow("map clicked, a viewer open") << MapBox << QStringLiteral("viewer") << false;
+    QTest::newRow("button focused, a viewer open") << Button << QStringLiteral("viewer") << false;
+    QTest::newRow("map clicked, a window of its own") << MapBox << QStringLiteral("window") << false;
+    QTest::newRow("map clicked, the viewer closed again") << MapBox << QStringLiteral("closed viewer") << true;
+}
+
+// A viewer opened from the map leaves the focus on the map's scroll box in
+// the main window, which scrolls with the arrow keys by itself.
+void TestForm_MainKeys::ArrowKeysScrollOnlyWhileNoOtherWindowIsShown()
+{
+    QFETCH(bool, MapBox);
+    QFETCH(QString, Other);
+    QFETCH(bool, Scrolls);
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Large"), AlphaColour, false, QSize(3000, 2400));
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    ShowActive(Form);
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Large")));
+    QDialog Viewer(&Form);
+    QWidget Window;
+    if (Other.contains(QLatin1String("viewer")))
+        Viewer.show();
+    if (Other == QLatin1String("closed viewer"))
+        Viewer.close();
+    if (Other == QLatin1String("window"))
+        Window.show();
+    Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Form));
+    QWidget *Target = MapBox ? Form.findChild<QWidget *>(QStringLiteral("ScrollBox_MainImage")) : Form.Button_MapLoad;
+    Target->setFocus();
+    const QPoint Before = ScrollPosition(Form);
+    for (const Qt::Key Key : { Qt::Key_Right, Qt::Key_Down })
+        QTest::keyClick(Target, Key);
+    QCOMPARE(ScrollPosition(Form) != Before, Scrolls);
 }
 
 QTEST_MAIN(TestForm_MainKeys)

@@ -32,12 +32,13 @@ private slots:
     void GroupWithoutSelectionIsHidden();
     void DescribeLayerFollowsTheCheckBox();
     void DrawEditorWithoutDirectEditGroup();
+    void SaveAsJPEGSaysItIsNotBuiltYet();
     void ZoomLabel_data();
     void ZoomLabel();
     void ZoomSizesTheMapControl();
     void MapControlPaintsTheMagnifiedMap_data();
     void MapControlPaintsTheMagnifiedMap();
-    void FirstDrawAfterBuildCentres();
+    void MapLoadCentres();
     void DrawResetsTheSidePanels();
 };
 
@@ -207,6 +208,14 @@ void TestFrame_MainImage32::DrawEditorWithoutDirectEditGroup()
         QStringList { "Es wurde in config.xml keine Layergroup als pngdirectedit angegeben!" });
 }
 
+void TestFrame_MainImage32::SaveAsJPEGSaysItIsNotBuiltYet()
+{
+    TViewMap Map;
+    Map.Load();
+    Map.View->findChild<QPushButton *>("Button_SaveAsJPEG")->click();
+    QCOMPARE(Map.Dialogs.Texts("message"), QStringList { "Saving the map as JPEG is not available yet." });
+}
+
 void TestFrame_MainImage32::ZoomLabel_data()
 {
     QTest::addColumn<int>("Position");
@@ -265,21 +274,28 @@ void TestFrame_MainImage32::MapControlPaintsTheMagnifiedMap()
     QCOMPARE(Shown.pixel(ViewPos), Colour);
 }
 
-void TestFrame_MainImage32::FirstDrawAfterBuildCentres()
+// The middle of the scroll range puts the middle of the map in the middle
+// of the view. A map built while the view is hidden is centred by the first
+// redraw with the view shown; redraws after that leave the scrolling alone.
+void TestFrame_MainImage32::MapLoadCentres()
 {
     TViewMap Map(QSize(1000, 500));
     Map.Load();
     Map.View->resize(700, 400);
     Map.View->show();
     auto *Box = Map.View->findChild<QScrollArea *>("ScrollBox_MainImage");
+    QScrollBar *Horizontal = Box->horizontalScrollBar();
+    QVERIFY(Horizontal->maximum() > 0);
     Map.View->Draw();
-    QCOMPARE(Box->horizontalScrollBar()->value(), 500 - Box->width() / 2);
-    Box->horizontalScrollBar()->setValue(0);
+    QCOMPARE(Horizontal->value(), Horizontal->maximum() / 2);
+    Horizontal->setValue(0);
     Map.View->Draw();
-    QCOMPARE(Box->horizontalScrollBar()->value(), 0);
+    QCOMPARE(Horizontal->value(), 0);
     Map.View->Build(*Map.Loading.Document);
+    QCOMPARE(Horizontal->value(), Horizontal->maximum() / 2);
+    Horizontal->setValue(0);
     Map.View->Draw();
-    QCOMPARE(Box->horizontalScrollBar()->value(), 500 - Box->width() / 2);
+    QCOMPARE(Horizontal->value(), 0);
 }
 
 void TestFrame_MainImage32::DrawResetsTheSidePanels()

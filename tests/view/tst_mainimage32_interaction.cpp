@@ -17,6 +17,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 // The mouse and the keyboard on the map view: which spot a click opens,
 // the coordinates read-out, dragging and scrolling, the compass images with
 // their stored positions, choosing a position, and the zoom controls.
@@ -53,6 +56,8 @@ private slots:
     void CtrlWheelZoomsAboutTheCursor_data();
     void CtrlWheelZoomsAboutTheCursor();
     void PlainWheelScrolls();
+    void ZoomKeepsTheMiddleOfTheView_data();
+    void ZoomKeepsTheMiddleOfTheView();
     void FitShowsTheWholeMap_data();
     void FitShowsTheWholeMap();
 };
@@ -69,6 +74,38 @@ const QStringList FreePlace { QStringLiteral("free place") };
 QColor LabelColour(const QLabel *Label)
 {
     return Label->palette().color(QPalette::WindowText);
+}
+
+QPointF ViewportMiddle(const TInteractionMap &Map)
+{
+    const QSize Viewport = Map.Child<QScrollArea>("ScrollBox_MainImage")->viewport()->size();
+    return QPointF(Viewport.width() / 2.0, Viewport.height() / 2.0);
+}
+
+// The map point (in map pixels, not rounded) at a point of the viewport.
+QPointF MapPointAt(const TInteractionMap &Map, QPointF InViewport)
+{
+    return (InViewport - Map.Control()->pos()) / Map.Control()->Scale();
+}
+
+// How far, in view pixels, the map point MapPoint now lies from InViewport.
+double ViewDistance(const TInteractionMap &Map, QPointF MapPoint, QPointF InViewport)
+{
+    const QPointF Shown = MapPoint * Map.Control()->Scale() + Map.Control()->pos();
+    return std::max(std::abs(Shown.x() - InViewport.x()), std::abs(Shown.y() - InViewport.y()));
+}
+
+// A command of the zoom bar or "Zoom-Pos", run on the shown view.
+void RunZoom(const TInteractionMap &Map, const QString &Command, int Value)
+{
+    if (Command == QLatin1String("gauge"))
+        Map.ScaleBar()->setValue(Value);
+    else if (Command == QLatin1String("100%"))
+        Map.Child<QPushButton>("Button_100Percent")->click();
+    else if (Command == QLatin1String("Zoom-Pos"))
+        Map.Child<QToolButton>("SpeedButton_PressZoom")->click();
+    else
+        QFAIL(qPrintable("unknown command " + Command));
 }
 
 } // namespace
@@ -426,32 +463,41 @@ void TestMainImage32Interaction::CtrlWheelZoomsAboutTheCursor_data()
 {
     QTest::addColumn<int>("Gauge");
     QTest::addColumn<QList<int>>("Deltas");
+    QTest::addColumn<double>("Factor");
     QTest::addColumn<int>("NewGauge");
-    QTest::newRow("one notch in") << 0 << QList<int> { 120 } << 1;
-    QTest::newRow("three notches in") << -10 << QList<int> { 360 } << -7;
-    QTest::newRow("two notches out") << 5 << QList<int> { -120, -120 } << 3;
-    QTest::newRow("half notches add up") << 0 << QList<int> { 60, 60 } << 1;
-    QTest::newRow("top of the range") << 20 << QList<int> { 120 } << 20;
+    QTest::newRow("one notch in") << 0 << QList<int> { 120 } << 1.1 << 4;
+    QTest::newRow("three notches in") << -10 << QList<int> { 120, 120, 120 } << 1.331 << 2;
+    QTest::newRow("one wheel event of three notches") << -10 << QList<int> { 360 } << 1.331 << 2;
+    QTest::newRow("two notches out") << 5 << QList<int> { -120, -120 } << 1 / 1.21 << -3;
+    QTest::newRow("half notches add up") << 0 << QList<int> { 60, 60 } << 1.1 << 4;
+    QTest::newRow("in and out again") << -50 << QList<int> { 120, 120, -120, -120 } << 1.0 << -50;
+    QTest::newRow("top of the range") << 20 << QList<int> { 120 } << 1.0 << 20;
+    QTest::newRow("up to the top") << 18 << QList<int> { 120 } << 1.585 / 1.514 << 20;
+    QTest::newRow("bottom of the range") << -100 << QList<int> { -120 } << 1.0 << -100;
 }
 
+// Each notch zooms by 10 %, however far the gauge is from 100 %; the map
+// point under the mouse stays under it.
 void TestMainImage32Interaction::CtrlWheelZoomsAboutTheCursor()
 {
     QFETCH(int, Gauge);
     QFETCH(QList<int>, Deltas);
+    QFETCH(double, Factor);
     QFETCH(int, NewGauge);
     TInteractionMap Map(QSize(1600, 1200));
     Map.Show();
     Map.ScaleBar()->setValue(Gauge);
     Map.HorizontalScroll()->setValue(Map.HorizontalScroll()->maximum() / 2);
     Map.VerticalScroll()->setValue(Map.VerticalScroll()->maximum() / 2);
-    const QPoint InViewport(150, 120);
-    const auto ControlPoint = [&] { return InViewport - Map.Control()->pos(); };
-    const QPoint MapPoint = Map.View().MapPosition(ControlPoint());
+    const QPointF InViewport(150, 120);
+    const QPointF MapPoint = MapPointAt(Map, InViewport);
+    const double Before = Map.Control()->Scale();
     for (int Delta : Deltas)
-        Map.Wheel(ControlPoint(), Delta, Qt::ControlModifier);
+        Map.Wheel((InViewport - Map.Control()->pos()).toPoint(), Delta, Qt::ControlModifier);
+    QVERIFY(std::abs(Map.Control()->Scale() / Before - Factor) < 1e-3);
     QCOMPARE(Map.ScaleBar()->value(), NewGauge);
-    const QPoint Now = Map.View().MapPosition(ControlPoint());
-    QVERIFY2((Now - MapPoint).manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2").arg(Now.x()).arg(Now.y())));
+    QCOMPARE(Map.Child<QLabel>("Label_ActualScale")->text(), TFrame_MainImage32::ScaleText(Map.Control()->Scale()));
+    QVERIFY(ViewDistance(Map, MapPoint, InViewport) <= 1.0);
 }
 
 // The map control leaves the plain wheel unaccepted, so that Qt hands it on
@@ -461,9 +507,51 @@ void TestMainImage32Interaction::PlainWheelScrolls()
     TInteractionMap Map;
     Map.Show();
     QCOMPARE(Map.Wheel(QPoint(300, 300), -120, {}), false);
-    QCOMPARE(Map.ScaleBar()->value(), 0);
+    QCOMPARE(Map.Control()->Scale(), 1.0);
     QCOMPARE(Map.Wheel(QPoint(300, 300), -120, Qt::ControlModifier), true);
-    QCOMPARE(Map.ScaleBar()->value(), -1);
+    QVERIFY(std::abs(Map.Control()->Scale() - 1 / 1.1) < 1e-6);
+}
+
+void TestMainImage32Interaction::ZoomKeepsTheMiddleOfTheView_data()
+{
+    QTest::addColumn<int>("Gauge");
+    QTest::addColumn<int>("PressZoom");
+    QTest::addColumn<QStringList>("Commands");
+    QTest::addColumn<QList<int>>("Values");
+    QTest::addColumn<int>("NewGauge");
+    const QStringList Gauge { QStringLiteral("gauge") };
+    const QStringList ZoomPos { QStringLiteral("Zoom-Pos") };
+    QTest::newRow("gauge in") << 0 << 0 << Gauge << QList<int> { 15 } << 15;
+    QTest::newRow("gauge out") << 10 << 0 << Gauge << QList<int> { -15 } << -15;
+    QTest::newRow("100%") << -18 << 0 << QStringList { QStringLiteral("100%") } << QList<int> { 0 } << 0;
+    QTest::newRow("Zoom-Pos pressed") << 0 << 20 << ZoomPos << QList<int> { 0 } << 20;
+    QTest::newRow("Zoom-Pos pressed and released") << -10 << 20 << ZoomPos + ZoomPos << QList<int> { 0, 0 } << -10;
+    QTest::newRow("gauge while Zoom-Pos is down") << 0 << 20 << ZoomPos + Gauge << QList<int> { 0, -5 } << -5;
+}
+
+// Whatever the command, the map point in the middle of the view stays there
+// (within a pixel of the new zoom), also when scroll bars come or go.
+void TestMainImage32Interaction::ZoomKeepsTheMiddleOfTheView()
+{
+    QFETCH(int, Gauge);
+    QFETCH(int, PressZoom);
+    QFETCH(QStringList, Commands);
+    QFETCH(QList<int>, Values);
+    QFETCH(int, NewGauge);
+    TInteractionMap Map(QSize(1600, 1200));
+    const TDM DataModule(Map.Map.Sandbox.Path());
+    DM->FPrgConfig.presszoom = PressZoom;
+    Map.Show();
+    Map.ScaleBar()->setValue(Gauge);
+    Map.HorizontalScroll()->setValue(Map.HorizontalScroll()->maximum() / 3);
+    Map.VerticalScroll()->setValue(Map.VerticalScroll()->maximum() / 3);
+    for (int I = 0; I < Commands.size(); ++I) {
+        const QPointF MapPoint = MapPointAt(Map, ViewportMiddle(Map));
+        RunZoom(Map, Commands.at(I), Values.at(I));
+        QVERIFY(ViewDistance(Map, MapPoint, ViewportMiddle(Map)) <= 1.0);
+    }
+    QCOMPARE(Map.ScaleBar()->value(), NewGauge);
+    QCOMPARE(Map.Control()->Scale(), double(TFrame_MainImage32::ScaleOfPosition(NewGauge)));
 }
 
 void TestMainImage32Interaction::FitShowsTheWholeMap_data()
@@ -484,9 +572,13 @@ void TestMainImage32Interaction::FitShowsTheWholeMap()
     QFETCH(bool, Fits);
     TInteractionMap Map(Background);
     Map.Show(ViewSize);
+    Map.HorizontalScroll()->setValue(0);
+    Map.VerticalScroll()->setValue(0);
     Map.Child<QPushButton>("Button_Fit")->click();
     const int Position = Map.ScaleBar()->value();
     const QSize Room = Map.Child<QScrollArea>("ScrollBox_MainImage")->maximumViewportSize();
+    const QPointF MapMiddle(Background.width() / 2.0, Background.height() / 2.0);
+    QVERIFY(ViewDistance(Map, MapMiddle, ViewportMiddle(Map)) <= 1.0);
     QCOMPARE(Map.HorizontalScroll()->maximum() == 0 && Map.VerticalScroll()->maximum() == 0, Fits);
     if (!Fits) {
         QCOMPARE(Position, Map.ScaleBar()->minimum());

@@ -10,13 +10,15 @@
 #include "view/frame_mainimage32.h"
 #include "view/image32.h"
 
+#include <QPaintEvent>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
 
 // A group that its frame's visibility button hides stays hidden through the
-// redraws that clicks in other groups cause, until the button shows it.
+// redraws that clicks in other groups cause, until the button shows it; the
+// map shows every click of the button at once.
 class TestViewDrawHidden : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ class TestViewDrawHidden : public QObject
 private slots:
     void HiddenGroupStaysHidden_data();
     void HiddenGroupStaysHidden();
+    void VisibleButtonRepaintsAtOnce();
 };
 
 namespace {
@@ -74,6 +77,11 @@ public:
         return View->Image32_Main()->Layers().ComposeRect(QRect(Pos, QSize(1, 1))).pixel(0, 0);
     }
 
+    QRgb BackgroundPixel(QPoint Pos) const
+    {
+        return View->Image32_Main()->Layers().Background().Pixel(Pos.x(), Pos.y()) | 0xff000000;
+    }
+
     bool UnderButtonPressed() const
     {
         return Under().findChild<QToolButton *>(QStringLiteral("SpeedButton_Visible"))->isChecked();
@@ -92,6 +100,23 @@ private:
         Fixture.AddMainlayer(Group, Dir, Dir, { QStringLiteral("none") }, { QStringLiteral("png") });
         Sandbox.WritePng(
             QStringLiteral("Map/layers/%1/%2/png.png").arg(Group, Dir), Size, Size, QColor::fromRgba(Colour));
+    }
+};
+
+// The areas a widget paints, in its own pixels.
+class TPaintSpy : public QObject
+{
+public:
+    explicit TPaintSpy(QWidget *Widget) { Widget->installEventFilter(this); }
+
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            Painted += static_cast<QPaintEvent *>(Event)->region();
+        return QObject::eventFilter(Watched, Event);
     }
 };
 
@@ -129,6 +154,28 @@ void TestViewDrawHidden::HiddenGroupStaysHidden()
     QVERIFY(Map.UnderLayer().Visible());
     QCOMPARE(Map.ComposedPixel(OnlyUnder), Red);
     QCOMPARE(Map.ComposedPixel(QPoint(5, 5)), Blue);
+}
+
+// The button changes no selection and asks for no redraw: the map control
+// itself repaints the group's area when the next events are handled.
+void TestViewDrawHidden::VisibleButtonRepaintsAtOnce()
+{
+    TPanelView Map(QStringLiteral("1"));
+    Map.Load();
+    Map.View->resize(500, 400);
+    Map.View->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Map.View));
+    ClickRadio(Map.Under(), "U1");
+    QCoreApplication::processEvents();
+    const QRegion UnderArea(QRect(0, 0, 40, 40));
+    for (const QRgb Shown : { Map.BackgroundPixel(OnlyUnder), Red }) {
+        TPaintSpy Spy(Map.View->Image32_Main());
+        ClickButton(Map.Under(), "SpeedButton_Visible");
+        QCoreApplication::processEvents();
+        QVERIFY((UnderArea - Spy.Painted).isEmpty());
+        QCOMPARE(Map.ComposedPixel(OnlyUnder), Shown);
+        QCOMPARE(Map.View->Image32_Main()->grab().toImage().pixel(OnlyUnder), Shown);
+    }
 }
 
 QTEST_MAIN(TestViewDrawHidden)

@@ -1,12 +1,12 @@
 #include "imageslidefixture.h"
 
+#include "common/desktopopener.h"
 #include "common/picturefiles.h"
 #include "common/scripteddialogs.h"
 #include "model/xyspot.h"
 #include "viewer/gsimageslidepanel.h"
 #include "viewer/thumbnailpaint.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -50,19 +50,10 @@ private slots:
     void FillingShowsButtonsAndResetHidesThem();
     void NewWidthDrawsAgain();
     void WatchingAVanishedGroupKeepsTheFolder();
+    void OpenPictureFolderSaysWhenTheDesktopCannot();
 };
 
 // Records the folders that "Open Picture Folder" asks the desktop to open.
-class TUrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl &Url) { Opened.append(Url); }
-};
 
 namespace {
 
@@ -466,11 +457,24 @@ void TestGSImageSlide::WatchingAVanishedGroupKeepsTheFolder()
     QCOMPARE(Shown.Panel.GSImageSlide().Count(), 0);
     QCOMPARE(Shown.Panel.GSImageSlide().Title(), Gone);
 
-    TUrlRecorder Recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &Recorder, "Open");
+    const TDesktopOpener Desktop;
     Shown.Panel.SpeedButton_OpenFolderPG()->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(Recorder.Opened, QList<QUrl> { QUrl::fromLocalFile(Kept) });
+    QCOMPARE(Desktop.Opened, QList<QUrl> { QUrl::fromLocalFile(Kept) });
+}
+
+void TestGSImageSlide::OpenPictureFolderSaysWhenTheDesktopCannot()
+{
+    TShownPanel Shown;
+    const QString Folder = Shown.Sandbox.MakeDir(QStringLiteral("10-20@Kept"));
+    Shown.Sandbox.WriteJpeg(QStringLiteral("10-20@Kept/k.jpg"), 40, 30);
+    const TPictureGroup Group(Folder);
+    Shown.Panel.WatchPictureGroup(Group);
+    const TScriptedDialogs Dialogs;
+    const TDesktopOpener Desktop(true);
+    Shown.Panel.SpeedButton_OpenFolderPG()->click();
+    QCOMPARE(Dialogs.Texts("message"),
+        QStringList { "'" + QDir::toNativeSeparators(Folder)
+            + "' could not be opened: the desktop offers no program to open it." });
 }
 
 QTEST_MAIN(TestGSImageSlide)
