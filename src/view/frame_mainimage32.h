@@ -49,9 +49,15 @@ public:
     explicit TFrame_MainImage32(QWidget *AOwner);
     ~TFrame_MainImage32() override;
 
-    // Prepares empty layers for AMap, whose groups Mgmt has read.
+    // Prepares empty layers for AMap, whose groups Mgmt has read. A Build
+    // that fails leaves the view as Unbuild does.
     void Build(const TMap &AMap, TLayerGroupMgmt &Mgmt);
-    // Composes every layer; does nothing before the first Build.
+    // Lets go of the built map while the management given to Build still
+    // exists: the global group and its frame and every layer above the
+    // background. Until the next Build, drawing and the clicks on the map do
+    // nothing.
+    void Unbuild();
+    // Composes every layer; does nothing while no map is built.
     void Draw();
     // Returns the side panels to rest.
     void Reset();
@@ -131,6 +137,7 @@ private:
     QWidget *CreateZoomBar();
     void ConnectControls();
 
+    void BuildLayers(const TMap &AMap, TLayerGroupMgmt &Mgmt);
     void CreateGlobalMapLayerGroup(const TMap &AMap);
     void LoadBackground();
     void CreateLayers();

@@ -13,6 +13,34 @@
 
 void TFrame_MainImage32::Build(const TMap &AMap, TLayerGroupMgmt &Mgmt)
 {
+    try {
+        BuildLayers(AMap, Mgmt);
+    } catch (...) {
+        Unbuild();
+        throw;
+    }
+}
+
+void TFrame_MainImage32::Unbuild()
+{
+    delete FMapFrame_GSLayer;
+    FMapFrame_GSLayer = nullptr;
+    if (FMgmt) {
+        for (int I = 0; I < FMgmt->LayerGroupVisualSortedCount(); ++I)
+            FMgmt->GetLayerGroupVisualSorted(I)->LayerGroupVisualPresentation.VisualLayers = TVisualLayers();
+        FMgmt->VisualLayers = TVisualLayers();
+    }
+    FMgmt = nullptr;
+    FGlobalMapLayerGroup.reset();
+    FCoordLayer = nullptr;
+    FDescribeLayerIndex = -1;
+    FImage32_Main->Layers().Clear();
+    FImage32_Main->setUpdatesEnabled(true);
+    FImage32_Main->Invalidate();
+}
+
+void TFrame_MainImage32::BuildLayers(const TMap &AMap, TLayerGroupMgmt &Mgmt)
+{
     delete FMapFrame_GSLayer;
     FMapFrame_GSLayer = nullptr;
     FMgmt = &Mgmt;
