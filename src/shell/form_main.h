@@ -2,6 +2,7 @@
 
 #include "mapcombobox.h"
 
+#include "model/mapnotes.h"
 #include "panel/hookbinder.h"
 #include "panel/hooks.h"
 
@@ -46,8 +47,10 @@ public:
     // Offers every sub-folder of the configured map folder as a map; none
     // is selected afterwards.
     void ReadMapList();
-    // Loads the selected map; false when nothing is selected or the map has
-    // no layers folder.
+    // Saves the notes of the loaded map, then loads the selected map; false
+    // when nothing is selected or the map has no layers folder. A load that
+    // fails at any step leaves no map loaded: no layer panel, an empty view
+    // that does nothing, an empty and disabled notes memo.
     bool LoadSelectedMap();
     // The layer panel and the map view show exactly while a map is selected;
     // before that the get-started picture does.
@@ -56,8 +59,9 @@ public:
     void ResetMapDisplay();
     // Redraws the map view and shows the time it took in seconds.
     void LayerFrameChanged();
-    // Writes the notes memo to the loaded map's notes file, once a map was
-    // loaded; a failed write is shown in the error box.
+    // Writes the notes memo to the loaded map's notes file when the memo
+    // was changed since it was loaded; a failed write is shown in the error
+    // box and leaves the file as it was.
     void SaveMapNotes();
     // Unfolds or folds the layer panel; nothing while no map is selected.
     void SetLayerPanelExpanded(bool Value);
@@ -149,12 +153,15 @@ private:
         const QStringList &Files, int Index, QSize Max, const QString &Caption, const QString &Title);
     void AddMaps(const QStringList &MapFolders);
 
+    bool LoadMap(int Index);
     void FreeLoadedMap();
     void ShowLogo(const TMap &Map);
     void ShowMapPics(const TMap &Map);
     bool CreateLayerPanelFor(const TMap &Map);
     void ShowMap();
     void LoadMapNotes(const TMap &Map);
+    void CloseMapNotes();
+    QString MapNotesText() const;
 
     // The hooks the window answers while it lives.
     THookBinder<THookResourcePicture> FResourcePictureBinding { ResourcePictureHook };
@@ -170,5 +177,7 @@ private:
     int FLoadedMapIndex = -1;
     // The layer panel's unfolded height, its height at design.
     int FLayerPanelExpandedHeight = 216;
-    QString FMapNotesFileNamePath;
+    // The loaded map's notes file, and the memo's text as it was loaded.
+    TMapNotes FMapNotes;
+    QString FMapNotesShown;
 };

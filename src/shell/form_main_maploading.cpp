@@ -15,12 +15,10 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,16 +64,28 @@ void TForm_Main::AddMaps(const QStringList &MapFolders)
             + Skipped.join(QLatin1Char('\n')));
 }
 
+// The notes are saved first: a menu command or a reload does not take the
+// focus from the memo, so nothing else would save what was typed.
 bool TForm_Main::LoadSelectedMap()
 {
+    SaveMapNotes();
     ResetMapDisplay();
     FreeLoadedMap();
     const int Index = ComboBox_MapSelection->currentIndex();
     if (Index < 0)
         return false;
+    try {
+        return LoadMap(Index);
+    } catch (...) {
+        FreeLoadedMap();
+        throw;
+    }
+}
+
+bool TForm_Main::LoadMap(int Index)
+{
     const TMap &Map = *FMyMapList.at(Index);
     FLoadedMapIndex = Index;
-    Memo_MapNotes->setEnabled(true);
     ComboBox_MapSelection->setCurrentText(Map.MapName());
     ShowLogo(Map);
     ShowMapPics(Map);
@@ -87,19 +97,22 @@ bool TForm_Main::LoadSelectedMap()
     return true;
 }
 
-// The map view keeps pointing at the management it was built for; it stays
+// The map view lets go of the management before it goes, and stays
 // disabled until it is built for a new one.
 void TForm_Main::FreeLoadedMap()
 {
+    FFrame_MainImage32->Unbuild();
     FFrame_MainImage32->setEnabled(false);
     delete FFrame_GSLayers;
     FFrame_GSLayers = nullptr;
     FMapDocument.reset();
+    Panel_FrameCheckInfo->clear();
+    CloseMapNotes();
 }
 
 void TForm_Main::ShowLogo(const TMap &Map)
 {
-    const QString LogoFile = Map.MapFolderPath() + QStringLiteral("/logo.jpg");
+    const QString LogoFile = Map.LogoFileNamePath();
     if (!QFileInfo::exists(LogoFile))
         return;
     const QImage Logo = ReadPicture(LogoFile, TPictureKind::Photo).Image;
@@ -116,7 +129,7 @@ void TForm_Main::ShowLogo(const TMap &Map)
 void TForm_Main::ShowMapPics(const TMap &Map)
 {
     MenuItem_MapPics->menuAction()->setVisible(false);
-    const QString MapPics = Map.MapFolderPath() + QStringLiteral("/globalpics");
+    const QString MapPics = Map.GlobalPicsPath();
     if (QFileInfo(MapPics).isDir())
         FillPicsMenu(MenuItem_MapPics, MapPics);
 }
@@ -145,13 +158,4 @@ void TForm_Main::ShowMap()
     FFrame_MainImage32->Reset();
     FFrame_GSLayers->SetVisibleIndication();
     FFrame_MainImage32->SetDrawEditorVisible(bool(DoDirectEdit));
-}
-
-void TForm_Main::LoadMapNotes(const TMap &Map)
-{
-    FMapNotesFileNamePath = Map.MapFolderPath() + QStringLiteral("/mapnotes.txt");
-    Memo_MapNotes->clear();
-    QFile Notes(FMapNotesFileNamePath);
-    if (Notes.open(QIODevice::ReadOnly | QIODevice::Text))
-        Memo_MapNotes->setPlainText(QString::fromUtf8(Notes.readAll()));
 }

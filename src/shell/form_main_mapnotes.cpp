@@ -1,22 +1,89 @@
 #include "form_main.h"
 
 #include "model/dialogseam.h"
+#include "model/map.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QPlainTextEdit>
-#include <QSaveFile>
+#include <QTextDocument>
+
+namespace {
+
+// A line this long is broken anywhere: breaking it at word boundaries
+// searches the rest of the line again for every row, which holds the window
+// for minutes on a line of some megabytes without spaces. Its memo keeps the
+// scroll bar, which would otherwise appear after the first layout and make
+// the memo lay out the whole text once more.
+constexpr qsizetype LongLineLength = 10000;
+
+bool HasLongLine(const QString &Text)
+{
+    qsizetype LineStart = 0;
+    while (LineStart < Text.size()) {
+        qsizetype LineEnd = Text.indexOf(QLatin1Char('\n'), LineStart);
+        if (LineEnd < 0)
+            LineEnd = Text.size();
+        if (LineEnd - LineStart > LongLineLength)
+            return true;
+        LineStart = LineEnd + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+// The memo's text with "\n" between lines and every other character as it
+// was read (the plain-text view of the memo would turn no-break spaces into
+// spaces).
+QString TForm_Main::MapNotesText() const
+{
+    QString Text = Memo_MapNotes->document()->toRawText();
+    for (QChar &Char : Text)
+        if (Char == QChar::ParagraphSeparator || Char == QChar::LineSeparator)
+            Char = QLatin1Char('\n');
+    return Text;
+}
+
+void TForm_Main::LoadMapNotes(const TMap &Map)
+{
+    FMapNotes = TMapNotes(Map.MapNotesFileNamePath());
+    if (FMapNotes.State() == TMapNotes::TState::Unreadable) {
+        Dialogs().ShowError(QStringLiteral("The map notes '") + QDir::toNativeSeparators(FMapNotes.FileNamePath())
+            + QStringLiteral("' cannot be read: ") + FMapNotes.ReadError()
+            + QStringLiteral(". The file is left as it is and the notes cannot be edited."));
+        return;
+    }
+    const QString &Text = FMapNotes.Text();
+    const bool LongLine = HasLongLine(Text);
+    Memo_MapNotes->setWordWrapMode(LongLine ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo_MapNotes->setVerticalScrollBarPolicy(LongLine ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    Memo_MapNotes->setPlainText(Text);
+    FMapNotesShown = MapNotesText();
+    Memo_MapNotes->setEnabled(true);
+}
+
+// Forgets the notes before anything is written from the memo again.
+void TForm_Main::CloseMapNotes()
+{
+    FMapNotes = TMapNotes();
+    FMapNotesShown.clear();
+    Memo_MapNotes->clear();
+    Memo_MapNotes->setEnabled(false);
+}
 
 void TForm_Main::SaveMapNotes()
 {
-    if (FMapNotesFileNamePath.isEmpty())
+    if (FMapNotes.State() == TMapNotes::TState::Unreadable || FMapNotes.FileNamePath().isEmpty())
         return;
-    QString Text = Memo_MapNotes->toPlainText();
-    if (!Text.isEmpty() && !Text.endsWith(QLatin1Char('\n')))
-        Text += QLatin1Char('\n');
-    QSaveFile File(FMapNotesFileNamePath);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Text.toUtf8()) < 0 || !File.commit())
-        Dialogs().ShowError(QStringLiteral("The notes cannot be written to '") + FMapNotesFileNamePath
-            + QStringLiteral("': ") + File.errorString());
+    const QString Text = MapNotesText();
+    if (Text == FMapNotesShown)
+        return;
+    const TWriteResult Result = FMapNotes.Save(Text);
+    if (Result.Ok())
+        FMapNotesShown = Text;
+    else
+        Dialogs().ShowError(QStringLiteral("The notes cannot be saved. ") + Result.Reason());
 }
 
 void TForm_Main::closeEvent(QCloseEvent *Event)

@@ -54,9 +54,14 @@ public:
     ~TFrame_MainImage32() override;
 
     // Prepares empty layers for the document's map and gives the document a
-    // new global layer group.
+    // new global layer group. A Build that fails leaves the view as Unbuild
+    // does.
     void Build(TMapDocument &Document);
-    // Composes every layer; does nothing before the first Build.
+    // Lets go of the built map while its document still exists: the global
+    // group and its frame and every layer above the background. Until the
+    // next Build, drawing and the clicks on the map do nothing.
+    void Unbuild();
+    // Composes every layer; does nothing while no map is built.
     void Draw();
     // Returns the side panels to rest.
     void Reset();
@@ -147,6 +152,7 @@ private:
     QWidget *CreateZoomBar();
     void ConnectControls();
 
+    void BuildLayers(TMapDocument &Document);
     void LoadBackground();
     void CreateLayers();
     TBitmapLayer *AddLayer(bool Visible = true);

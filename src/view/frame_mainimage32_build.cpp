@@ -13,6 +13,37 @@
 
 void TFrame_MainImage32::Build(TMapDocument &Document)
 {
+    try {
+        BuildLayers(Document);
+    } catch (...) {
+        Unbuild();
+        throw;
+    }
+}
+
+void TFrame_MainImage32::Unbuild()
+{
+    delete FMapFrame_GSLayer;
+    FMapFrame_GSLayer = nullptr;
+    if (FMgmt) {
+        for (int I = 0; I < FMgmt->LayerGroupVisualSortedCount(); ++I)
+            FMgmt->GetLayerGroupVisualSorted(I)->LayerGroupVisualPresentation.VisualLayers = TVisualLayers();
+        FMgmt->VisualLayers = TVisualLayers();
+    }
+    if (FDocument)
+        FDocument->SetGlobalGroup(nullptr);
+    FDocument = nullptr;
+    FMgmt = nullptr;
+    FGlobalMapLayerGroup.reset();
+    FCoordLayer = nullptr;
+    FDescribeLayerIndex = -1;
+    FImage32_Main->Layers().Clear();
+    FImage32_Main->setUpdatesEnabled(true);
+    FImage32_Main->Invalidate();
+}
+
+void TFrame_MainImage32::BuildLayers(TMapDocument &Document)
+{
     delete FMapFrame_GSLayer;
     FMapFrame_GSLayer = nullptr;
     FDocument = &Document;
