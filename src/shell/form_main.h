@@ -162,6 +162,8 @@ private:
     void LoadMapNotes(const TMap &Map);
     void CloseMapNotes();
     QString MapNotesText() const;
+    // Writes the memo when it changed since it was loaded, without a box.
+    TWriteResult WriteMapNotes();
 
     // The hooks the window answers while it lives.
     THookBinder<THookResourcePicture> FResourcePictureBinding { ResourcePictureHook };

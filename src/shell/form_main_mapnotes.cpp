@@ -72,22 +72,38 @@ void TForm_Main::CloseMapNotes()
     Memo_MapNotes->setEnabled(false);
 }
 
-void TForm_Main::SaveMapNotes()
+TWriteResult TForm_Main::WriteMapNotes()
 {
     if (FMapNotes.State() == TMapNotes::TState::Unreadable || FMapNotes.FileNamePath().isEmpty())
-        return;
+        return TWriteResult::Success();
     const QString Text = MapNotesText();
     if (Text == FMapNotesShown)
-        return;
+        return TWriteResult::Success();
     const TWriteResult Result = FMapNotes.Save(Text);
     if (Result.Ok())
         FMapNotesShown = Text;
-    else
+    return Result;
+}
+
+void TForm_Main::SaveMapNotes()
+{
+    const TWriteResult Result = WriteMapNotes();
+    if (!Result.Ok())
         Dialogs().ShowError(QStringLiteral("The notes cannot be saved. ") + Result.Reason());
 }
 
+// Notes that cannot be written would be lost with the window: the user may
+// keep it open to copy them elsewhere.
 void TForm_Main::closeEvent(QCloseEvent *Event)
 {
-    SaveMapNotes();
+    const TWriteResult Result = WriteMapNotes();
+    if (!Result.Ok()
+        && Dialogs().MessageDlg(QStringLiteral("The notes cannot be saved. ") + Result.Reason()
+                   + QStringLiteral("\n\nClose anyway? The changes to the notes will be lost."),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo)
+            != TMsgDlgBtn::mbYes) {
+        Event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(Event);
 }

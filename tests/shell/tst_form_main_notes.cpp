@@ -28,6 +28,8 @@ private slots:
     void UnreadableNotesAreNamedOnceAndKept_data();
     void UnreadableNotesAreNamedOnceAndKept();
     void FullDiskKeepsTheOldNotes();
+    void CloseWithUnsavableNotesAsks_data();
+    void CloseWithUnsavableNotesAsks();
     void FailedLoadLeavesNothingLive_data();
     void FailedLoadLeavesNothingLive();
     void OneHugeLineIsWrappedAnywhere();
@@ -161,6 +163,38 @@ void TestForm_MainNotes::FullDiskKeepsTheOldNotes()
         Form.SaveMapNotes();
         const QStringList Errors = Program.Dialogs.Texts(QStringLiteral("error"));
         return Errors.size() == 1 && Errors.first().contains(File);
+    });
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(File), QByteArray("old notes\n"));
+}
+
+void TestForm_MainNotes::CloseWithUnsavableNotesAsks_data()
+{
+    QTest::addColumn<TMsgDlgBtn>("Answer");
+    QTest::addColumn<bool>("Closed");
+    QTest::newRow("stays open to keep the typed notes") << TMsgDlgBtn::mbNo << false;
+    QTest::newRow("closes when told to") << TMsgDlgBtn::mbYes << true;
+}
+
+// Closing used to show the error and drop what was typed.
+void TestForm_MainNotes::CloseWithUnsavableNotesAsks()
+{
+    QFETCH(TMsgDlgBtn, Answer);
+    QFETCH(bool, Closed);
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    const QString File = Program.Sandbox.WriteFile(AlphaNotes, "old notes\n");
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    Form.show();
+    Form.Memo_MapNotes->setPlainText(QString(5000, QLatin1Char('n')));
+    const TChildOutcome Outcome = RunOnFullDisk(4, [&] {
+        Program.Dialogs.ButtonAnswers.enqueue(Answer);
+        const bool WasClosed = Form.close();
+        const QStringList Asked = Program.Dialogs.Texts(QStringLiteral("dialog"));
+        return WasClosed == Closed && Asked.size() == 1 && Asked.first().contains(File)
+            && Form.Memo_MapNotes->toPlainText().size() == 5000;
     });
     QCOMPARE(Outcome, TChildOutcome::ActionTrue);
     QCOMPARE(FileContent(File), QByteArray("old notes\n"));
