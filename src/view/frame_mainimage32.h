@@ -61,7 +61,8 @@ public:
     // group and its frame and every layer above the background. Until the
     // next Build, drawing and the clicks on the map do nothing.
     void Unbuild();
-    // Composes every layer; does nothing while no map is built.
+    // Composes every layer; does nothing while no map is built. PNG layers
+    // that cannot be read are named in one error box after drawing.
     void Draw();
     // Returns the side panels to rest.
     void Reset();
@@ -157,7 +158,7 @@ private:
     void CreateLayers();
     TBitmapLayer *AddLayer(bool Visible = true);
     void CreateGlobalFrame();
-    void DrawGroup(TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe);
+    void DrawGroup(TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe, QStringList &Unreadable);
     void ShowDescribeLayer();
     void CentreOnce();
     void ApplyZoom(float Scale, std::optional<QPointF> Anchor);

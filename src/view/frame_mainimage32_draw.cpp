@@ -2,7 +2,9 @@
 #include "image32.h"
 
 #include "model/bitmaplayer.h"
+#include "model/dialogseam.h"
 #include "model/groupdecoder.h"
+#include "model/kivoerror.h"
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
 #include "model/mapcompose.h"
@@ -82,6 +84,7 @@ void TFrame_MainImage32::Draw()
 {
     if (!FDocument || !FGlobalMapLayerGroup)
         return;
+    QStringList Unreadable;
     {
         const TRepaintSuspension Suspension(*FImage32_Main);
         Reset();
@@ -89,26 +92,36 @@ void TFrame_MainImage32::Draw()
         const std::vector<TLayerGroupBase *> Groups = FDocument->GroupsInStackOrder();
         TGroupDecoder Decoder(RedrawJobs(Groups), QSize(FOrgImageSize.x(), FOrgImageSize.y()));
         for (TLayerGroupBase *Group : Groups)
-            DrawGroup(*Group, Decoder, Describe);
+            DrawGroup(*Group, Decoder, Describe, Unreadable);
         ShowDescribeLayer();
     }
     PlaceCompassImages();
     CentreOnce();
+    if (!Unreadable.isEmpty())
+        Dialogs().ShowError(Unreadable.join(QLatin1Char('\n')));
 }
 
 // The group's layer is drawn again only when its selected main layer or
 // that layer's change time stamp differs from what it shows; the
-// descriptions go onto Describe at every redraw. The layer shows while the
+// descriptions go onto Describe at every redraw. A PNG layer that cannot be
+// read is named in Unreadable: the group shows the PNG layers before it and
+// its markers, and counts as drawn, so that the error is told once, not at
+// every redraw, and the other groups are drawn all the same. The layer shows while the
 // group has a selected main layer and its frame's visibility button does
 // not hide it; the quick-watch overlay is hidden. The layer is touched only
 // after Decoder has finished with it.
-void TFrame_MainImage32::DrawGroup(TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe)
+void TFrame_MainImage32::DrawGroup(
+    TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe, QStringList &Unreadable)
 {
     TVisualLayers &Layers = Visual(Group);
     TGSMainlayer *Selected = Group.SelectedMainlayer();
     if (NeedsRedraw(Group)) {
         Layers.LayerBase_DrawedMainLayer = Selected;
-        Decoder.Next();
+        try {
+            Decoder.Next();
+        } catch (const EKivoError &Error) {
+            Unreadable << Error.Message();
+        }
         DrawMarkersAndGraphics(Layers.LayerBase->Bitmap(), *Selected, !FDrawWithoutBoxes);
         Layers.LayerBase->Changed();
         Layers.LayerBase_ChangeTimeStamp_Drawed = Selected->ChangeTimeStamp();

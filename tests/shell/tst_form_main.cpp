@@ -41,6 +41,7 @@ private slots:
     void MapWithoutLayersShowsMessageAndStaysUsable();
     void UndecodableBackgroundIsSkippedWithOneMessage();
     void BrokenLayersConfigShowsTheErrorLog();
+    void UnreadablePngLayerIsNamedAndTheMapLoads();
     void NothingSelectedLoadsNothing();
     void ViewMenuRefreshesAndLeavesOutBoxes();
     void DrawEditorShowsOnlyForDirectEditMaps();
@@ -254,6 +255,25 @@ void TestForm_Main::BrokenLayersConfigShowsTheErrorLog()
     QCOMPARE(Form.LayerGroupMgmt()->LayerGroupCount(), 0);
     QCOMPARE(Form.Frame_GSLayers()->FrameCount(), 0);
     QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), AlphaColour);
+}
+
+// A broken overlay once made the whole load fail: the map was freed and
+// the window left without panel.
+void TestForm_Main::UnreadablePngLayerIsNamedAndTheMapLoads()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    const QString Png = Program.Sandbox.WriteFile(QStringLiteral("maps/Alpha/MainLayerGroup/Frame/png.png"), "cut off");
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    const QStringList Errors = Program.Dialogs.Texts(QStringLiteral("error"));
+    QCOMPARE(Errors.size(), 1);
+    QVERIFY2(Errors.front().contains(Png), qPrintable(Errors.front()));
+    QVERIFY(Form.Frame_GSLayers() != nullptr);
+    QVERIFY(Form.Memo_MapNotes->isEnabled());
+    Form.LayerFrameChanged();
+    QCOMPARE(Program.Dialogs.Texts(QStringLiteral("error")).size(), 1);
 }
 
 void TestForm_Main::NothingSelectedLoadsNothing()

@@ -181,8 +181,9 @@ void TestViewDraw::UnreadablePngLayer_data()
     QTest::newRow("redraw of that group alone") << false;
 }
 
-// The error names the file and leaves the view painting; the groups below
-// are drawn, the broken one is drawn again once its file can be read.
+// The error box names the file once and the view goes on painting: every
+// other group is drawn, the broken one shows what could be read, and it is
+// read again at its next change.
 void TestViewDraw::UnreadablePngLayer()
 {
     QFETCH(bool, FirstDraw);
@@ -192,12 +193,18 @@ void TestViewDraw::UnreadablePngLayer()
         Map.View->Draw();
     Map.Sandbox.WriteFile(QStringLiteral("Map/layers/Test/M/png0.png"), "not a PNG");
     Renew(Map.Group("Test"));
-    const QString Error = DrawError(*Map.View);
-    QVERIFY2(Error.contains(Map.PngPath("Test", 0)), qPrintable(Error));
+    QCOMPARE(DrawError(*Map.View), QString());
+    const QStringList Errors = Map.Dialogs.Texts(QStringLiteral("error"));
+    QCOMPARE(Errors.size(), 1);
+    QVERIFY2(Errors.front().contains(Map.PngPath("Test", 0)), qPrintable(Errors.front()));
     QVERIFY(Map.View->Image32_Main()->updatesEnabled());
-    QCOMPARE(Drawn(Map.Group("Low")), Map.Group("Low")->SelectedMainlayer()->ChangeTimeStamp());
-    QVERIFY(Drawn(Map.Group("Test")) != Map.Group("Test")->SelectedMainlayer()->ChangeTimeStamp());
+    for (const char *Dir : { "Low", "Test", "High" })
+        QCOMPARE(Drawn(Map.Group(Dir)), Map.Group(Dir)->SelectedMainlayer()->ChangeTimeStamp());
+    QCOMPARE(LayerBitmap(Map.Group("High")).Image(), Expected(Map.Group("High")));
+    Map.View->Draw();
+    QCOMPARE(Map.Dialogs.Texts(QStringLiteral("error")).size(), 1);
     QVERIFY(Pattern({ MapSize }, 0).save(Map.PngPath("Test", 0), "png"));
+    Renew(Map.Group("Test"));
     QCOMPARE(DrawError(*Map.View), QString());
     QCOMPARE(LayerBitmap(Map.Group("Test")).Image(), Expected(Map.Group("Test")));
 }
