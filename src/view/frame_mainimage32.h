@@ -190,7 +190,7 @@ private:
     TBitmapLayer *FCoordLayer = nullptr;
     bool FDrawWithoutBoxes = false;
     int FDescribeLayerIndex = -1;
-    int FCentringMark = 0;
+    bool FCentred = false; // the map has been put in the middle of the view since Build
     float FScale = 1.0f;
 
     QStackedWidget *PageControl_Main = nullptr;

@@ -63,7 +63,7 @@ void TFrame_MainImage32::BuildLayers(TMapDocument &Document)
     FImage32_Main->Invalidate();
     CreateGlobalFrame();
     LoadCompassIcons();
-    FCentringMark = 0;
+    FCentred = false;
     CentreOnce();
 }
 

@@ -142,8 +142,8 @@ void TFrame_MainImage32::ShowDescribeLayer()
 // at the end of Build, or at the first redraw after it.
 void TFrame_MainImage32::CentreOnce()
 {
-    if (FCentringMark != 0 || !ScrollBox_MainImage->isVisible())
+    if (FCentred || !ScrollBox_MainImage->isVisible())
         return;
     CentreMap();
-    FCentringMark = 1;
+    FCentred = true;
 }
