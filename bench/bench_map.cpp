@@ -1,6 +1,7 @@
 // Creating a map record reads the size of "background.jpg" from its header.
-// Compared here with a full decode of the same 4000 x 3000 picture, which is
-// what reading the size would cost without the header.
+// Compared here with asking an image reader for the size of the same
+// 4000 x 3000 picture, the reader deciding the format from the content as
+// the program's readers do.
 
 #include "model/map.h"
 #include "ratio_reporter.h"
@@ -41,21 +42,21 @@ void BM_TMapCreate(benchmark::State &State)
         benchmark::DoNotOptimize(Map.BGRect());
     }
 }
-BENCHMARK(BM_TMapCreate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TMapCreate)->Unit(benchmark::kMicrosecond);
 
-void BM_FullDecode(benchmark::State &State)
+void BM_ReaderSize(benchmark::State &State)
 {
     for (auto _ : State) {
         QImageReader Reader(MapFolder() + QStringLiteral("/background.jpg"));
-        const QImage Picture = Reader.read();
-        benchmark::DoNotOptimize(Picture.size());
+        Reader.setDecideFormatFromContent(true);
+        benchmark::DoNotOptimize(Reader.size());
     }
 }
-BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReaderSize)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return RunBenchmarksWithRatio(argc, argv, "BM_TMapCreate", "BM_FullDecode");
+    return RunBenchmarksWithRatio(argc, argv, "BM_TMapCreate", "BM_ReaderSize");
 }
