@@ -1,7 +1,9 @@
 // Blending a full-size layer (4000 x 3000) that is about 95 % transparent,
 // as the layers of a map are, onto another full-size bitmap, compared with
-// copying the same number of bytes with memcpy. Both work on buffers made
-// and touched once, so that neither pays for first touching fresh memory.
+// reading every pixel of the same layer once and summing them. Where the
+// layer is transparent the blend only reads it, so a plain read of its bytes
+// is what such a blend costs at least. Both run on one thread, on buffers
+// made and touched once, so that neither pays for first touching fresh memory.
 
 #include "model/bitmap32.h"
 #include "ratio_reporter.h"
@@ -12,8 +14,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
-
-#include <cstring>
 
 namespace {
 
@@ -96,17 +96,26 @@ void BM_BlendLayer(benchmark::State &State)
 }
 BENCHMARK(BM_BlendLayer)->Unit(benchmark::kMillisecond);
 
-void BM_Memcpy(benchmark::State &State)
+// Summing 32-bit words wraps around, which is well defined and lets the
+// compiler read many pixels per instruction, as the blend may too.
+quint32 PixelSum(const TBitmap32 &Bitmap)
+{
+    const auto *Pixel = reinterpret_cast<const quint32 *>(Bitmap.Image().constBits());
+    const auto *End = Pixel + Bitmap.Image().sizeInBytes() / sizeof(quint32);
+    quint32 Sum = 0;
+    for (; Pixel != End; ++Pixel)
+        Sum += *Pixel;
+    return Sum;
+}
+
+void BM_ReadSource(benchmark::State &State)
 {
     const TBitmap32 &Source = Layer();
-    TBitmap32 Target = Background();
-    for (auto _ : State) {
-        std::memcpy(Target.Image().bits(), Source.Image().constBits(), Source.Image().sizeInBytes());
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : State)
+        benchmark::DoNotOptimize(PixelSum(Source));
     State.SetBytesProcessed(State.iterations() * Source.Image().sizeInBytes());
 }
-BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSource)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -116,5 +125,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication Application(argc, argv);
-    return RunBenchmarksWithRatio(argc, argv, "BM_BlendLayer", "BM_Memcpy");
+    return RunBenchmarksWithRatio(argc, argv, "BM_BlendLayer", "BM_ReadSource");
 }
