@@ -1,8 +1,11 @@
 // Filling the thumbnail strip, 200 pixels wide, with 20 camera-size JPEGs
 // (4000 x 3000), against vipsthumbnail making 200-pixel-wide thumbnails of
-// the same files (Debian libvips-tools), run as a child process. The strip
-// starts without kept thumbnails in every iteration; a refresh of a filled
-// strip, which reuses them, is measured as well.
+// the same files (Debian libvips-tools) with the same parallelism: the strip
+// decodes on the global thread pool, one picture per thread, so as many
+// vipsthumbnail processes as that pool has threads start together, each on
+// its share of the files, and all are waited for. The strip starts without
+// kept thumbnails in every iteration; a refresh of a filled strip, which
+// reuses them, is measured as well.
 
 #include "photograph.h"
 #include "ratio_reporter.h"
@@ -19,6 +22,11 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -94,20 +102,47 @@ void BM_ImageSlideRefresh(benchmark::State &State)
 }
 BENCHMARK(BM_ImageSlideRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_VipsThumbnail(benchmark::State &State)
+// The pictures dealt out in turn to as many shares as the strip has decoding
+// threads, without empty shares.
+QList<QStringList> PictureShares()
+{
+    QList<QStringList> Shares(std::min(QThread::idealThreadCount(), int(Pictures().size())));
+    for (int Index = 0; Index < Pictures().size(); ++Index)
+        Shares[Index % Shares.size()].append(Pictures()[Index]);
+    return Shares;
+}
+
+std::unique_ptr<QProcess> StartVipsThumbnail(const QStringList &Files)
 {
     const QString Output = QDir(Folder().path()).filePath(QStringLiteral("vips/%s.jpg"));
     QDir().mkpath(QFileInfo(Output).path());
-    const QStringList Arguments
-        = QStringList { QStringLiteral("--size"), QStringLiteral("%1x").arg(StripWidth), QStringLiteral("-o"), Output }
-        + Pictures();
+    auto Process = std::make_unique<QProcess>();
+    Process->start(QStringLiteral("vipsthumbnail"),
+        QStringList { QStringLiteral("--size"), QStringLiteral("%1x").arg(StripWidth), QStringLiteral("-o"), Output }
+            + Files);
+    return Process;
+}
+
+// Why Process failed, or an empty text when it made its thumbnails.
+QString Failure(QProcess &Process)
+{
+    if (Process.waitForFinished(-1) && Process.exitStatus() == QProcess::NormalExit && Process.exitCode() == 0)
+        return {};
+    return QStringLiteral("vipsthumbnail failed: ") + QString::fromLocal8Bit(Process.readAllStandardError());
+}
+
+void BM_VipsThumbnail(benchmark::State &State)
+{
+    const QList<QStringList> Shares = PictureShares();
     for (auto _ : State) {
-        QProcess Process;
-        Process.start(QStringLiteral("vipsthumbnail"), Arguments);
-        if (!Process.waitForFinished(-1) || Process.exitStatus() != QProcess::NormalExit || Process.exitCode() != 0)
-            State.SkipWithError(qPrintable(
-                QStringLiteral("vipsthumbnail failed: ") + QString::fromLocal8Bit(Process.readAllStandardError())));
+        std::vector<std::unique_ptr<QProcess>> Processes;
+        for (const QStringList &Share : Shares)
+            Processes.push_back(StartVipsThumbnail(Share));
+        for (const auto &Process : Processes)
+            if (const QString Why = Failure(*Process); !Why.isEmpty())
+                State.SkipWithError(qPrintable(Why));
     }
+    State.counters["processes"] = double(Shares.size());
 }
 BENCHMARK(BM_VipsThumbnail)->Unit(benchmark::kMillisecond)->UseRealTime();
 
