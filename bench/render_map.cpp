@@ -2,17 +2,29 @@
 
 #include "photograph.h"
 
+#include "model/writeservice.h"
+
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent>
 
-namespace RenderMap {
 namespace {
+
+// The size the overlays and markers are laid out for; larger maps scale it.
+constexpr double DesignWidth = 4000;
+constexpr double DesignHeight = 3000;
+// Raised whenever the generator draws something else, so that older maps
+// kept in the temporary folder are not reused.
+constexpr int GeneratorVersion = 1;
+// Overlays generated at once; each holds a full-size bitmap.
+constexpr int GeneratingThreads = 4;
 
 QString GroupName(int Group)
 {
@@ -22,31 +34,42 @@ QString GroupName(int Group)
 void WriteText(const QString &Path, const QByteArray &Text)
 {
     QDir().mkpath(QFileInfo(Path).path());
-    QFile File(Path);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Text) != Text.size())
-        qFatal("cannot write %s", qPrintable(Path));
+    const TWriteResult Result = WriteFileAtomically(Path, Text);
+    if (!Result.Ok())
+        qFatal("%s", qPrintable(Result.Reason()));
 }
 
 void SaveImage(const QImage &Image, const QString &Path, const char *Format, int Quality = -1)
 {
     QDir().mkpath(QFileInfo(Path).path());
-    if (!Image.save(Path, Format, Quality))
-        qFatal("cannot write %s", qPrintable(Path));
+    const TWriteResult Result = WriteFileAtomically(Path, [&](QIODevice &Device) {
+        QImageWriter Writer(&Device, Format);
+        Writer.setQuality(Quality);
+        return Writer.write(Image) ? QString() : Writer.errorString();
+    });
+    if (!Result.Ok())
+        qFatal("%s", qPrintable(Result.Reason()));
 }
 
-QImage Background()
+double Scale(const TRenderMapSize &Size)
 {
-    return Photograph(Width, Height, { QColor(120, 150, 110), QColor(170, 150, 100), 900, 40, 300, 40, 24, 7 });
+    return Size.Width / DesignWidth;
 }
 
-// A transparent layer with a trail, a few labels and symbols of one group;
-// Variant 1 is the group's second main layer, as busy but drawn elsewhere.
-QImage Overlay(int Group, int Variant)
+QImage Background(const TRenderMapSize &Size)
 {
-    QImage Image(Width, Height, QImage::Format_ARGB32);
-    Image.fill(Qt::transparent);
-    QPainter Painter(&Image);
-    Painter.setRenderHint(QPainter::Antialiasing);
+    const int Radius = int(40 * Scale(Size));
+    return Photograph(Size.Width, Size.Height,
+        { QColor(120, 150, 110), QColor(170, 150, 100), 900, Radius, 300 * Radius / 40, 40, 24, 7 });
+}
+
+// A trail, a few labels and symbols of one group, laid out on the design
+// size; Variant 1 is the group's second main layer, as busy but drawn
+// elsewhere.
+void DrawOverlay(QPainter &Painter, int Group, int Variant)
+{
+    const int Width = int(DesignWidth);
+    const int Height = int(DesignHeight);
     QRandomGenerator Random(100 + Group + 1000 * Variant);
     const QColor Colour = QColor::fromHsv((36 * Group + 18 * Variant) % 360, 220, 200);
     QPainterPath Trail(QPointF(Random.bounded(Width), Random.bounded(Height)));
@@ -63,10 +86,21 @@ QImage Overlay(int Group, int Variant)
         Painter.setPen(Colour.darker());
         Painter.drawText(At + QPoint(45, 15), QStringLiteral("Place %1-%2").arg(Group).arg(I));
     }
+}
+
+// A transparent, full-size layer with the group's overlay scaled onto it.
+QImage Overlay(const TRenderMapSize &Size, int Group, int Variant)
+{
+    QImage Image(Size.Width, Size.Height, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.scale(Size.Width / DesignWidth, Size.Height / DesignHeight);
+    DrawOverlay(Painter, Group, Variant);
     return Image;
 }
 
-QString GroupList()
+QString GroupList(int GroupCount)
 {
     QString Xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<layers><linked_layergroups>");
     for (int Group = 0; Group < GroupCount; ++Group)
@@ -80,9 +114,8 @@ QString MainlayerPath(const QString &Map, int Group, int Variant)
         + (Variant == 0 ? QStringLiteral("/M") : QStringLiteral("/N"));
 }
 
-void WriteMainlayer(const QString &Map, int Group, int Variant)
+void WriteMainlayerConfig(const QString &Path, int Group, int Variant)
 {
-    const QString Path = MainlayerPath(Map, Group, Variant);
     const QString Condition = Group == 0 ? QString() : QStringLiteral("<condition>none</condition>");
     const QString Caption
         = QStringLiteral("Layer %1").arg(Group) + (Variant == 0 ? QString() : QStringLiteral(" second"));
@@ -91,16 +124,43 @@ void WriteMainlayer(const QString &Map, int Group, int Variant)
                        "<pnglayers><pnglayer>overlay</pnglayer></pnglayers></gslayer>")
             .arg(Caption, Condition)
             .toUtf8());
-    SaveImage(Overlay(Group, Variant), Path + QStringLiteral("/overlay.png"), "png");
-    for (int Spot = 0; Spot < 2; ++Spot) {
-        const QPoint At(300 + 350 * Group, 400 + 1200 * Spot);
-        QDir().mkpath(Path + QStringLiteral("/pictures/%1-%2@Spot %3").arg(At.x()).arg(At.y()).arg(Spot));
-        WriteText(Path + QStringLiteral("/quickspot/%1-%2@Quick %3").arg(At.x() + 80).arg(At.y() + 300).arg(Spot), {});
-    }
-    WriteText(Path + QStringLiteral("/embgraph/pin@%1-%2").arg(500 + 300 * Group).arg(2500), {});
 }
 
-QString Generate(const QString &Program)
+// The spots and the marker, at design positions scaled to the map.
+void WriteMainlayerSpots(const QString &Path, const TRenderMapSize &Size, int Group)
+{
+    const double S = Scale(Size);
+    for (int Spot = 0; Spot < 2; ++Spot) {
+        const QPoint At(int(S * (300 + 350 * Group)), int(S * (400 + 1200 * Spot)));
+        QDir().mkpath(Path + QStringLiteral("/pictures/%1-%2@Spot %3").arg(At.x()).arg(At.y()).arg(Spot));
+        const QPoint Quick = At + QPoint(int(S * 80), int(S * 300));
+        WriteText(Path + QStringLiteral("/quickspot/%1-%2@Quick %3").arg(Quick.x()).arg(Quick.y()).arg(Spot), {});
+    }
+    WriteText(Path + QStringLiteral("/embgraph/pin@%1-%2").arg(int(S * (500 + 300 * Group))).arg(int(S * 2500)), {});
+}
+
+struct TMainlayerJob
+{
+    int Group;
+    int Variant;
+};
+
+void WriteMainlayers(const QString &Map, const TRenderMapSize &Size)
+{
+    std::vector<TMainlayerJob> Jobs { { 0, 1 } };
+    for (int Group = 0; Group < Size.GroupCount; ++Group)
+        Jobs.push_back({ Group, 0 });
+    QThreadPool Pool;
+    Pool.setMaxThreadCount(GeneratingThreads);
+    QtConcurrent::blockingMap(&Pool, Jobs, [&](const TMainlayerJob &Job) {
+        const QString Path = MainlayerPath(Map, Job.Group, Job.Variant);
+        WriteMainlayerConfig(Path, Job.Group, Job.Variant);
+        SaveImage(Overlay(Size, Job.Group, Job.Variant), Path + QStringLiteral("/overlay.png"), "png");
+        WriteMainlayerSpots(Path, Size, Job.Group);
+    });
+}
+
+void Generate(const QString &Program, const TRenderMapSize &Size)
 {
     WriteText(Program + QStringLiteral("/config.xml"),
         "<kivo><config><mapfolder>maps</mapfolder><showmylogo>0</showmylogo><timewarning>0</timewarning>"
@@ -109,50 +169,112 @@ QString Generate(const QString &Program)
     Pin.fill(qRgba(220, 30, 30, 255));
     SaveImage(Pin, Program + QStringLiteral("/embgraph/pin.png"), "png");
     const QString Map = Program + QStringLiteral("/maps/Big");
-    SaveImage(Background(), Map + QStringLiteral("/background.jpg"), "jpeg", 90);
-    WriteText(Map + QStringLiteral("/layers/config.xml"), GroupList().toUtf8());
-    for (int Group = 0; Group < GroupCount; ++Group)
-        WriteMainlayer(Map, Group, 0);
-    WriteMainlayer(Map, 0, 1);
-    return Map;
+    SaveImage(Background(Size), Map + QStringLiteral("/background.jpg"), "jpeg", 90);
+    WriteText(Map + QStringLiteral("/layers/config.xml"), GroupList(Size.GroupCount).toUtf8());
+    WriteMainlayers(Map, Size);
 }
 
-QTemporaryDir &Dir()
+QString CacheKey(const TRenderMapSize &Size)
 {
-    static QTemporaryDir Folder;
+    return QStringLiteral("%1x%2-%3groups-v%4")
+        .arg(Size.Width)
+        .arg(Size.Height)
+        .arg(Size.GroupCount)
+        .arg(GeneratorVersion);
+}
+
+// The kept program folder of Size, generated first when there is none.
+QString CachedProgramFolder(const TRenderMapSize &Size)
+{
+    const QDir Cache(QDir::tempPath() + QStringLiteral("/kivo-bench-maps"));
+    const QString Folder = Cache.filePath(CacheKey(Size));
+    if (QFileInfo::exists(Folder))
+        return Folder;
+    const QString Partial = Folder + QStringLiteral(".partial-%1").arg(QCoreApplication::applicationPid());
+    QDir(Partial).removeRecursively();
+    qInfo("Generating the %s map into %s", qPrintable(Size.Caption()), qPrintable(Folder));
+    Generate(Partial, Size);
+    if (!QDir().rename(Partial, Folder)) // another run finished the same map first
+        QDir(Partial).removeRecursively();
     return Folder;
 }
 
 } // namespace
 
-const QString &ProgramFolder()
+QString TRenderMapSize::Caption() const
 {
-    static const QString Path = Dir().path();
-    return Path;
+    return QStringLiteral("%1x%2, %3 groups").arg(Width).arg(Height).arg(GroupCount);
 }
 
-const QString &MapFolder()
+double TRenderMapSize::BackgroundBytes() const
 {
-    static const QString Path = Generate(ProgramFolder());
-    return Path;
+    return double(Width) * Height * 4;
 }
 
-QStringList PngLayers()
+TRenderMap::TRenderMap(TRenderMapSize Size)
+    : FSize(Size)
+    , FProgramFolder(CachedProgramFolder(Size))
+{ }
+
+QString TRenderMap::MapFolder() const
+{
+    return FProgramFolder + QStringLiteral("/maps/Big");
+}
+
+QString TRenderMap::BackgroundFile() const
+{
+    return MapFolder() + QStringLiteral("/background.jpg");
+}
+
+QStringList TRenderMap::PngLayers() const
 {
     QStringList Paths;
-    for (int Group = 0; Group < GroupCount; ++Group)
-        Paths.append(MapFolder() + QStringLiteral("/layers/") + GroupName(Group) + QStringLiteral("/M/overlay.png"));
+    for (int Group = 0; Group < FSize.GroupCount; ++Group)
+        Paths.append(MainlayerPath(MapFolder(), Group, 0) + QStringLiteral("/overlay.png"));
     return Paths;
 }
 
-QString SecondPngLayer()
+QString TRenderMap::SecondPngLayer() const
 {
     return MainlayerPath(MapFolder(), 0, 1) + QStringLiteral("/overlay.png");
 }
 
-QString FirstSelection()
+QString TRenderMap::FirstSelection()
 {
     return GroupName(0) + QStringLiteral("=M");
+}
+
+namespace RenderMap {
+
+const TRenderMap &Default()
+{
+    static const TRenderMap Map({ Width, Height, GroupCount });
+    return Map;
+}
+
+const QString &ProgramFolder()
+{
+    return Default().ProgramFolder();
+}
+
+QString MapFolder()
+{
+    return Default().MapFolder();
+}
+
+QStringList PngLayers()
+{
+    return Default().PngLayers();
+}
+
+QString SecondPngLayer()
+{
+    return Default().SecondPngLayer();
+}
+
+QString FirstSelection()
+{
+    return TRenderMap::FirstSelection();
 }
 
 } // namespace RenderMap

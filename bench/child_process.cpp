@@ -1,0 +1,49 @@
+#include "child_process.h"
+
+#include <QFile>
+
+#include <chrono>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+std::vector<QByteArray> CommandLine(const QString &Program, const QStringList &Arguments)
+{
+    std::vector<QByteArray> Words { QFile::encodeName(Program) };
+    for (const QString &Argument : Arguments)
+        Words.push_back(QFile::encodeName(Argument));
+    return Words;
+}
+
+} // namespace
+
+TChildCost RunChild(const QString &Program, const QStringList &Arguments)
+{
+    std::vector<QByteArray> Words = CommandLine(Program, Arguments);
+    std::vector<char *> Argv;
+    for (QByteArray &Word : Words)
+        Argv.push_back(Word.data());
+    Argv.push_back(nullptr);
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
+    TChildCost Cost;
+    const auto Start = std::chrono::steady_clock::now();
+    pid_t Child = 0;
+    const bool Started = posix_spawnp(&Child, Argv[0], &Actions, nullptr, Argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&Actions);
+    int Status = 0;
+    rusage Usage {};
+    if (!Started || wait4(Child, &Status, 0, &Usage) != Child)
+        return Cost;
+    Cost.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    Cost.PeakBytes = double(Usage.ru_maxrss) * 1024;
+    Cost.Ok = WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+    return Cost;
+}
