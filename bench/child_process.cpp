@@ -21,9 +21,8 @@ std::vector<QByteArray> CommandLine(const QString &Program, const QStringList &A
     return Words;
 }
 
-} // namespace
-
-TChildCost RunChild(const QString &Program, const QStringList &Arguments)
+// Starts Program with its standard output on /dev/null; its id, or -1.
+pid_t Spawn(const QString &Program, const QStringList &Arguments)
 {
     std::vector<QByteArray> Words = CommandLine(Program, Arguments);
     std::vector<char *> Argv;
@@ -33,14 +32,23 @@ TChildCost RunChild(const QString &Program, const QStringList &Arguments)
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
     posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t Child = -1;
+    if (posix_spawnp(&Child, Argv[0], &Actions, nullptr, Argv.data(), environ) != 0)
+        Child = -1;
+    posix_spawn_file_actions_destroy(&Actions);
+    return Child;
+}
+
+} // namespace
+
+TChildCost RunChild(const QString &Program, const QStringList &Arguments)
+{
     TChildCost Cost;
     const auto Start = std::chrono::steady_clock::now();
-    pid_t Child = 0;
-    const bool Started = posix_spawnp(&Child, Argv[0], &Actions, nullptr, Argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&Actions);
+    const pid_t Child = Spawn(Program, Arguments);
     int Status = 0;
     rusage Usage {};
-    if (!Started || wait4(Child, &Status, 0, &Usage) != Child)
+    if (Child < 0 || wait4(Child, &Status, 0, &Usage) != Child)
         return Cost;
     Cost.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
     Cost.PeakBytes = double(Usage.ru_maxrss) * 1024;
