@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/bitmap32.h"
+#include "model/layercache.h"
 #include "panel/hookbinder.h"
 #include "panel/hooks.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -40,7 +42,8 @@ class TMapDocument;
 // the describe layer. Build prepares the layers for a loaded map, Draw
 // composes them after a change of the selections. A group's layer is drawn
 // again only when its selected main layer's change time stamp differs from
-// the one it last drew.
+// the one it last drew; a main layer it showed before, unchanged since, comes
+// back from the layer cache without reading its PNG layers.
 //
 // The view owns the global layer group and its frame and makes the group
 // known to the document; the document given to Build is not owned and must
@@ -73,6 +76,8 @@ public:
     bool DrawWithoutBoxes() const { return FDrawWithoutBoxes; }
     void SetDrawWithoutBoxes(bool DrawWithoutBoxes) { FDrawWithoutBoxes = DrawWithoutBoxes; }
     TLayerGroup *GlobalMapLayerGroup() const { return FGlobalMapLayerGroup.get(); }
+    // The groups' layers composed last; emptied by Build and Unbuild.
+    TLayerCache &LayerCache() { return FLayerCache; }
     // The map control with the layer stack.
     TImage32 *Image32_Main() const { return FImage32_Main; }
     // The describe layer's index in the stack; -1 while no map is built.
@@ -158,6 +163,8 @@ private:
     void CreateLayers();
     TBitmapLayer *AddLayer(bool Visible = true);
     void CreateGlobalFrame();
+    TLayerCacheKey CacheKey(TLayerGroupBase &Group) const;
+    void RestoreCachedLayers(const std::vector<TLayerGroupBase *> &Groups);
     void DrawGroup(TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe, QStringList &Unreadable);
     void ShowDescribeLayer();
     void CentreOnce();
@@ -189,6 +196,7 @@ private:
     QPoint FOrgImageSize;
     TBitmapLayer *FCoordLayer = nullptr;
     bool FDrawWithoutBoxes = false;
+    TLayerCache FLayerCache;
     int FDescribeLayerIndex = -1;
     bool FCentred = false; // the map has been put in the middle of the view since Build
     float FScale = 1.0f;

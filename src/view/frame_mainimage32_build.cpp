@@ -35,6 +35,7 @@ void TFrame_MainImage32::Unbuild()
     FDocument = nullptr;
     FMgmt = nullptr;
     FGlobalMapLayerGroup.reset();
+    FLayerCache.Clear();
     FCoordLayer = nullptr;
     FDescribeLayerIndex = -1;
     FImage32_Main->Layers().Clear();
@@ -46,6 +47,7 @@ void TFrame_MainImage32::BuildLayers(TMapDocument &Document)
 {
     delete FMapFrame_GSLayer;
     FMapFrame_GSLayer = nullptr;
+    FLayerCache.Clear();
     FDocument = &Document;
     FMgmt = &Document.Mgmt();
     FGlobalMapLayerGroup = CreateGlobalMapLayerGroup(Document.Map());

@@ -56,13 +56,23 @@ bool NeedsRedraw(TLayerGroupBase &Group)
             || Layers.LayerBase_ChangeTimeStamp_Drawed != Selected->ChangeTimeStamp());
 }
 
+// A layer whose pixels the layer cache shares lets go of them, so that
+// reading PNG layers into it does not copy them first.
+TBitmap32 &UnsharedLayer(TLayerGroupBase &Group)
+{
+    TBitmap32 &Layer = Visual(Group).LayerBase->Bitmap();
+    if (!Layer.Image().isDetached())
+        Layer.Image() = QImage();
+    return Layer;
+}
+
 // The PNG layers to read for this redraw, in stack order.
 std::vector<TGroupDecodeJob> RedrawJobs(const std::vector<TLayerGroupBase *> &Groups)
 {
     std::vector<TGroupDecodeJob> Jobs;
     for (TLayerGroupBase *Group : Groups)
         if (NeedsRedraw(*Group))
-            Jobs.push_back({ Group->SelectedMainlayer(), &Visual(*Group).LayerBase->Bitmap() });
+            Jobs.push_back({ Group->SelectedMainlayer(), &UnsharedLayer(*Group) });
     return Jobs;
 }
 
@@ -90,6 +100,7 @@ void TFrame_MainImage32::Draw()
         Reset();
         TBitmap32 &Describe = ClearedDescribeLayer(*FMgmt->VisualLayers.LayerBase);
         const std::vector<TLayerGroupBase *> Groups = FDocument->GroupsInStackOrder();
+        RestoreCachedLayers(Groups);
         TGroupDecoder Decoder(RedrawJobs(Groups), QSize(FOrgImageSize.x(), FOrgImageSize.y()));
         for (TLayerGroupBase *Group : Groups)
             DrawGroup(*Group, Decoder, Describe, Unreadable);
@@ -101,6 +112,30 @@ void TFrame_MainImage32::Draw()
         Dialogs().ShowError(Unreadable.join(QLatin1Char('\n')));
 }
 
+TLayerCacheKey TFrame_MainImage32::CacheKey(TLayerGroupBase &Group) const
+{
+    const TGSMainlayer *Selected = Group.SelectedMainlayer();
+    return { &Group, Selected, Selected->ChangeTimeStamp(), FDrawWithoutBoxes };
+}
+
+// A group that switched back to a main layer it showed, unchanged since and
+// drawn with the same boxes, takes the kept layer and needs no redraw. All
+// are taken before any group is drawn, because keeping a drawn layer may
+// let go of kept ones.
+void TFrame_MainImage32::RestoreCachedLayers(const std::vector<TLayerGroupBase *> &Groups)
+{
+    for (TLayerGroupBase *Group : Groups) {
+        const TBitmap32 *Cached = NeedsRedraw(*Group) ? FLayerCache.Find(CacheKey(*Group)) : nullptr;
+        if (!Cached)
+            continue;
+        TVisualLayers &Layers = Visual(*Group);
+        Layers.LayerBase->Bitmap() = *Cached;
+        Layers.LayerBase->Changed();
+        Layers.LayerBase_DrawedMainLayer = Group->SelectedMainlayer();
+        Layers.LayerBase_ChangeTimeStamp_Drawed = Group->SelectedMainlayer()->ChangeTimeStamp();
+    }
+}
+
 // The group's layer is drawn again only when its selected main layer or
 // that layer's change time stamp differs from what it shows; the
 // descriptions go onto Describe at every redraw. A PNG layer that cannot be
@@ -109,7 +144,9 @@ void TFrame_MainImage32::Draw()
 // every redraw, and the other groups are drawn all the same. The layer shows while the
 // group has a selected main layer and its frame's visibility button does
 // not hide it; the quick-watch overlay is hidden. The layer is touched only
-// after Decoder has finished with it.
+// after Decoder has finished with it. A layer drawn whole goes into the
+// layer cache; one with an unreadable PNG layer does not, so that showing it
+// again reads the file again.
 void TFrame_MainImage32::DrawGroup(
     TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe, QStringList &Unreadable)
 {
@@ -117,6 +154,7 @@ void TFrame_MainImage32::DrawGroup(
     TGSMainlayer *Selected = Group.SelectedMainlayer();
     if (NeedsRedraw(Group)) {
         Layers.LayerBase_DrawedMainLayer = Selected;
+        const qsizetype UnreadableBefore = Unreadable.size();
         try {
             Decoder.Next();
         } catch (const EKivoError &Error) {
@@ -125,6 +163,8 @@ void TFrame_MainImage32::DrawGroup(
         DrawMarkersAndGraphics(Layers.LayerBase->Bitmap(), *Selected, !FDrawWithoutBoxes);
         Layers.LayerBase->Changed();
         Layers.LayerBase_ChangeTimeStamp_Drawed = Selected->ChangeTimeStamp();
+        if (Unreadable.size() == UnreadableBefore)
+            FLayerCache.Store(CacheKey(Group), Layers.LayerBase->Bitmap());
     }
     Layers.LayerBase->SetVisible(Selected && !Layers.HiddenByFrame);
     if (Layers.LayerOverlayBlend)
