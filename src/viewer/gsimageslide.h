@@ -119,6 +119,7 @@ private:
     void KeepThumbnailsOf(TItemRange Kept);
     QList<TThumbnailRequest> MissingThumbnails(TItemRange Kept, TItemRange Visible) const;
     void AddMissing(int Index, QList<TThumbnailRequest> &Requests) const;
+    bool Wanted(const TThumbnailRequest &Request) const;
     void ThumbnailDecoded(const TThumbnailRequest &Request, const TThumbnailResult &Result);
     void ReportProgress();
 

@@ -103,14 +103,23 @@ void TGSImageSlide::AddMissing(int Index, QList<TThumbnailRequest> &Requests) co
     Requests.append({ Index, Item.ImgURL, Item.ThumbnailSize });
 }
 
-// A thumbnail that arrives after it left the kept part is not kept.
+// A thumbnail is kept only while it is still wanted: it did not leave the
+// kept part while it was decoded, and its item still shows that file at
+// that size.
+bool TGSImageSlide::Wanted(const TThumbnailRequest &Request) const
+{
+    const TItemRange Kept = KeptItems();
+    if (Request.Index < Kept.First || Request.Index >= Kept.Last)
+        return false;
+    const TGSImageSlideItem &Item = *FGSImageSlideItems[Request.Index];
+    return Item.ImgURL == Request.Path && Item.ThumbnailSize == Request.Size;
+}
+
 void TGSImageSlide::ThumbnailDecoded(const TThumbnailRequest &Request, const TThumbnailResult &Result)
 {
     FAwaited.remove(Request.Index);
-    const TItemRange Kept = KeptItems();
-    const TGSImageSlideItem &Item = *FGSImageSlideItems.at(Request.Index);
-    if (!Result.Image.isNull() && Kept.First <= Request.Index && Request.Index < Kept.Last
-        && Request.Size == Item.ThumbnailSize) {
+    if (!Result.Image.isNull() && Wanted(Request)) {
+        const TGSImageSlideItem &Item = *FGSImageSlideItems[Request.Index];
         FCache.StoreThumbnail(Item.File, Result.Image);
         UpdateItem(Item);
     }

@@ -51,6 +51,7 @@ private slots:
     void KeptThumbnailsFollowTheVisiblePart();
     void ThumbnailScrolledBackIsShownAgain();
     void ScrollingAwayWhileDecodingKeepsOnlyTheNewPart();
+    void SortingWhileDecodingKeepsEachThumbnailWithItsFile();
     void LongGroupInThePanelOpensTheClickedPhoto();
     void ClickOnTheStrip_data();
     void ClickOnTheStrip();
@@ -441,6 +442,24 @@ void TestGSImageSlide::ScrollingAwayWhileDecodingKeepsOnlyTheNewPart()
     QCOMPARE(Fixture.Slide.KeptThumbnails(), 4);
     for (int Index = 56; Index < 60; ++Index)
         QVERIFY(Near(ShownAt(Fixture.Image, ItemRect(Fixture.Slide, Index).center()), StripColour(Index)));
+}
+
+// Thumbnails asked for before a sort arrive after it; each must stay with
+// its own file, which the next DrawItems then shows from memory.
+void TestGSImageSlide::SortingWhileDecodingKeepsEachThumbnailWithItsFile()
+{
+    TImageSlideFixture Fixture(200);
+    ShowPicturesInImageSlide(&Fixture.Slide,
+        { Fixture.Picture(QStringLiteral("a.jpg"), 400, 300, Qt::red),
+            Fixture.Picture(QStringLiteral("b.jpg"), 400, 300, Qt::blue) },
+        QString());
+    Fixture.Slide.Sort(false);
+    Fixture.Slide.WaitForThumbnails();
+    Fixture.Slide.DrawItems();
+    Fixture.Slide.WaitForThumbnails();
+    QCOMPARE(Filenames(Fixture.Slide), (QStringList { "a.jpg", "b.jpg" }));
+    QVERIFY(Near(ShownAt(Fixture.Image, QPoint(100, 75)), Qt::red));
+    QVERIFY(Near(ShownAt(Fixture.Image, QPoint(100, 225)), Qt::blue));
 }
 
 // The panel tells the strip what its scroll box shows: scrolled far down a
