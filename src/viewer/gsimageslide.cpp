@@ -10,17 +10,25 @@
 TGSImageSlide::TGSImageSlide(TGSImageSlideImage *AImage, TAusrichtung Ausrichtung)
     : FImage(AImage)
     , FAusrichtung(Ausrichtung)
-    , FDecoder([this](int Index, const TThumbnailResult &Result) { ThumbnailDecoded(Index, Result); })
-{ }
+    , FDecoder([this](const TThumbnailRequest &Request, const TThumbnailResult &Result) {
+        ThumbnailDecoded(Request, Result);
+    })
+{
+    FImage->OnPaint = [this](QPainter &Painter, const QRect &Part) { Paint(Painter, Part); };
+}
 
-TGSImageSlide::~TGSImageSlide() = default;
+TGSImageSlide::~TGSImageSlide()
+{
+    FImage->OnPaint = nullptr;
+}
 
 void TGSImageSlide::Reset()
 {
     FDecoder.Cancel();
-    FDecoding.clear();
+    FFailed.clear();
     FGSImageSlideItems.clear();
     ClearControl();
+    FollowVisiblePart();
 }
 
 bool TGSImageSlide::AddGSImageSlideItem(const QString &ImgUrl, void *AObject)

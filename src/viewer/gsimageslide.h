@@ -4,6 +4,7 @@
 #include "thumbnaildecoder.h"
 #include "thumbnaillayout.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
 class TGSImageSlideImage;
 
 // One thumbnail of the strip. The rectangle is in the control's pixels,
@@ -36,10 +38,14 @@ struct TGSImageSlideItem
 // white separator between them; it tells which thumbnail lies under a point.
 //
 // DrawItems lays every thumbnail out at once from the pictures' headers, so
-// the rectangles (and the hit test) are final at once; the pictures are then
-// decoded at the reduced size on worker threads and painted as they arrive.
-// Thumbnails of unchanged files (same path, size and modification time) are
-// kept and reused by the next DrawItems. The strip owns its items; the
+// the rectangles (and the hit test) are final at once and cover the whole
+// list. Only the thumbnails in and near the visible part (one visible length
+// before it and one after it) are decoded, at the reduced size on worker
+// threads, and kept; the control draws the others as the pending colour with
+// their names, and a thumbnail that scrolls near the visible part is decoded
+// again. Memory thus follows the visible part, not the number of pictures.
+// Kept thumbnails of unchanged files (same path, size and modification
+// time) are reused by the next DrawItems. The strip owns its items; the
 // control is not owned and must outlive the strip.
 class TGSImageSlide
 {
@@ -63,8 +69,13 @@ public:
     // width or height may have changed). A picture that cannot be read keeps
     // an empty rectangle and its error is shown; the others are drawn.
     void DrawItems();
-    // Blocks until every thumbnail of the last DrawItems is painted.
+    // Blocks until every thumbnail asked for is decoded and shown.
     void WaitForThumbnails();
+    // Tells the strip which part of it is on screen: Length pixels from From
+    // along the strip. Until told, the strip counts all of it as visible.
+    void SetVisiblePart(int From, int Length);
+    // How many decoded thumbnails the strip keeps.
+    int KeptThumbnails() const { return FCache.ThumbnailCount(); }
 
     // The first item whose rectangle strictly contains (X, Y), or -1.
     int GetGSImageSlideItemIndex(int X, int Y) const;
@@ -82,17 +93,34 @@ public:
 
     // Run by ShowPicturesInImageSlide after the strip was filled.
     TDoOnShowPicturesInImageSlide DoOnShowPicturesInImageSlide;
-    // Told how many thumbnails of the last DrawItems are painted.
+    // Told how many of the thumbnails last asked for are shown.
     TOnThumbnailProgress OnThumbnailProgress;
 
 private:
+    // Items First to Last - 1.
+    struct TItemRange
+    {
+        int First = 0;
+        int Last = 0;
+    };
+
     void ClearControl();
     QStringList LayOutItems();
     void LayOutItem(TGSImageSlideItem &Item, QSize Control, QStringList &Errors);
     void GrowControl();
-    void PaintItems();
-    void PaintItem(const TGSImageSlideItem &Item, const QImage &Thumbnail);
-    void ThumbnailDecoded(int Index, const TThumbnailResult &Result);
+    void Paint(QPainter &Painter, const QRect &Part) const;
+    void PaintItem(QPainter &Painter, const TGSImageSlideItem &Item) const;
+    void UpdateItem(const TGSImageSlideItem &Item);
+
+    TItemRange ItemsAlong(qint64 From, qint64 To) const;
+    TItemRange VisibleItems() const;
+    TItemRange KeptItems() const;
+    void FollowVisiblePart();
+    void KeepThumbnailsOf(TItemRange Kept);
+    QList<TThumbnailRequest> MissingThumbnails(TItemRange Kept, TItemRange Visible) const;
+    void AddMissing(int Index, QList<TThumbnailRequest> &Requests) const;
+    bool Wanted(const TThumbnailRequest &Request) const;
+    void ThumbnailDecoded(const TThumbnailRequest &Request, const TThumbnailResult &Result);
     void ReportProgress();
 
     TGSImageSlideImage *FImage;
@@ -102,9 +130,13 @@ private:
     QString FTitle;
     QString FPicturePath;
 
+    int FVisibleFrom = 0;
+    int FVisibleLength = -1; // -1: never told, all of the strip is visible
+
     TThumbnailCache FCache;
-    std::vector<TGSImageSlideItem *> FDecoding; // the items of the decoder's list, by its index
-    int FDecoded = 0;
+    QSet<int> FFailed; // items whose decoding failed since the last DrawItems
+    QSet<int> FAwaited; // items of the last request not shown yet
+    int FRequested = 0; // the number of items of the last request
     TThumbnailDecoder FDecoder;
 };
 

@@ -6,7 +6,7 @@
 #include "model/dialogseam.h"
 #include "thumbnailpaint.h"
 
-#include <QMetaObject>
+#include <QPainter>
 
 namespace {
 
@@ -15,23 +15,20 @@ QRect ItemRect(const TGSImageSlideItem &Item)
     return { Item.PosLeft, Item.PosTop, Item.PosRight - Item.PosLeft, Item.PosBottom - Item.PosTop };
 }
 
-// A stand-in while the thumbnail at its new size is made: the one made
-// before at another size, stretched.
-QImage Provisional(const QImage &Earlier, QSize Size)
-{
-    return Earlier.isNull() ? Earlier : Earlier.scaled(Size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
 } // namespace
 
+// The control is cleared before the decoder is cancelled: clearing scrolls
+// the view, and what that asks for belongs to the old layout.
 void TGSImageSlide::DrawItems()
 {
-    FDecoder.Cancel();
-    FDecoding.clear();
     ClearControl();
+    FDecoder.Cancel();
+    FFailed.clear();
     const QStringList Errors = LayOutItems();
     GrowControl();
-    PaintItems();
+    FCache.Retain(ImgURLs());
+    FollowVisiblePart();
+    FImage->update();
     for (const QString &Error : Errors)
         Dialogs().ShowError(Error);
 }
@@ -83,51 +80,29 @@ void TGSImageSlide::GrowControl()
         FImage->SetPictureSize(QSize(FEndOfSlideImage, Size.height()));
 }
 
-// Paints what is known now (kept thumbnails, or the pending colour) and asks
-// the decoder for every thumbnail not kept.
-void TGSImageSlide::PaintItems()
+// Paints the items lying in Part, in list order.
+void TGSImageSlide::Paint(QPainter &Painter, const QRect &Part) const
 {
-    QList<TThumbnailRequest> Requests;
-    for (const auto &Item : FGSImageSlideItems) {
-        if (Item->ThumbnailSize.isEmpty())
-            continue;
-        const QImage Kept = FCache.Thumbnail(Item->File, Item->ThumbnailSize);
-        if (Kept.isNull()) {
-            Requests.append({ Item->ImgURL, Item->ThumbnailSize });
-            FDecoding.push_back(Item.get());
-        }
-        PaintItem(*Item, Kept.isNull() ? Provisional(FCache.AnyThumbnail(Item->File), Item->ThumbnailSize) : Kept);
-    }
-    FCache.Retain(ImgURLs());
-    FDecoded = 0;
-    ReportProgress();
-    FDecoder.Start(Requests);
+    Painter.setFont(FImage->font());
+    const bool Vertical = FAusrichtung == TAusrichtung::vertical;
+    const TItemRange Range = Vertical ? ItemsAlong(Part.top(), Part.top() + Part.height())
+                                      : ItemsAlong(Part.left(), Part.left() + Part.width());
+    for (int Index = Range.First; Index < Range.Last; ++Index)
+        PaintItem(Painter, *FGSImageSlideItems[Index]);
 }
 
-void TGSImageSlide::PaintItem(const TGSImageSlideItem &Item, const QImage &Thumbnail)
+// A thumbnail kept at another size (the strip's width changed) stands in,
+// stretched, until the one at the new size is made.
+void TGSImageSlide::PaintItem(QPainter &Painter, const TGSImageSlideItem &Item) const
+{
+    if (Item.ThumbnailSize.isEmpty())
+        return;
+    PaintThumbnail(
+        Painter, FAusrichtung, FImage->size(), ItemRect(Item), FCache.AnyThumbnail(Item.File), Item.Filename);
+}
+
+void TGSImageSlide::UpdateItem(const TGSImageSlideItem &Item)
 {
     const QRect Rect = ItemRect(Item);
-    PaintThumbnail(FImage->Picture(), FAusrichtung, Rect, Thumbnail, Item.Filename, FImage->font());
     FImage->update(Rect | SeparatorRect(FAusrichtung, Rect, FImage->size()));
-}
-
-void TGSImageSlide::ThumbnailDecoded(int Index, const TThumbnailResult &Result)
-{
-    const TGSImageSlideItem &Item = *FDecoding.at(Index);
-    ++FDecoded;
-    if (!Result.Image.isNull()) {
-        FCache.StoreThumbnail(Item.File, Result.Image);
-        PaintItem(Item, Result.Image);
-    }
-    ReportProgress();
-    // Shown once the strip's state is complete: the box runs its own loop.
-    if (!Result.Error.isEmpty())
-        QMetaObject::invokeMethod(
-            &FDecoder, [Error = Result.Error] { Dialogs().ShowError(Error); }, Qt::QueuedConnection);
-}
-
-void TGSImageSlide::ReportProgress()
-{
-    if (OnThumbnailProgress)
-        OnThumbnailProgress(FDecoded, int(FDecoding.size()));
 }

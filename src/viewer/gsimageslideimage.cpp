@@ -5,26 +5,37 @@
 
 TGSImageSlideImage::TGSImageSlideImage(QWidget *Parent)
     : QWidget(Parent)
-    , FPicture(0, 0, QImage::Format_RGB32)
-{ }
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage TGSImageSlideImage::Picture(const QRect &Part) const
+{
+    QImage Image(Part.size(), QImage::Format_RGB32);
+    if (Image.isNull())
+        return Image;
+    QPainter Painter(&Image);
+    Painter.translate(-Part.topLeft());
+    Draw(Painter, Part);
+    return Image;
+}
 
 void TGSImageSlideImage::SetPictureSize(QSize Size)
 {
     resize(Size);
-    if (FPicture.size() == Size)
-        return;
-    QImage Resized(Size, QImage::Format_RGB32);
-    Resized.fill(Qt::black);
-    if (!Resized.isNull() && !FPicture.isNull())
-        QPainter(&Resized).drawImage(0, 0, FPicture);
-    FPicture = Resized;
-    update();
 }
 
 void TGSImageSlideImage::paintEvent(QPaintEvent *Event)
 {
     QPainter Painter(this);
-    Painter.drawImage(Event->rect(), FPicture, Event->rect());
+    Draw(Painter, Event->rect());
+}
+
+void TGSImageSlideImage::Draw(QPainter &Painter, const QRect &Part) const
+{
+    Painter.fillRect(Part, Qt::black);
+    if (OnPaint)
+        OnPaint(Painter, Part & rect());
 }
 
 void TGSImageSlideImage::mousePressEvent(QMouseEvent *Event)

@@ -69,6 +69,9 @@ void TGSImageSlidePanel::CreateScrollBox()
     FImage_Smalls->setObjectName(QStringLiteral("Image_Smalls"));
     FScrollBox_Smalls->setWidget(FImage_Smalls);
     FScrollBox_Smalls->viewport()->installEventFilter(this);
+    connect(
+        FScrollBox_Smalls->verticalScrollBar(), &QScrollBar::valueChanged, this, &TGSImageSlidePanel::TellVisiblePart);
+    TellVisiblePart();
 }
 
 void TGSImageSlidePanel::Reset()
@@ -107,8 +110,10 @@ void TGSImageSlidePanel::Image_SmallsMouseDown(Qt::MouseButton Button, int X, in
 
 bool TGSImageSlidePanel::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == FScrollBox_Smalls->viewport() && Event->type() == QEvent::Resize)
+    if (Watched == FScrollBox_Smalls->viewport() && Event->type() == QEvent::Resize) {
+        TellVisiblePart();
         FitStripWidth();
+    }
     return QWidget::eventFilter(Watched, Event);
 }
 
@@ -126,6 +131,13 @@ void TGSImageSlidePanel::ShowProgress(int Done, int Total)
     FProgressBar_Thumbnails->setRange(0, Total);
     FProgressBar_Thumbnails->setValue(Done);
     FProgressBar_Thumbnails->setVisible(Done < Total);
+}
+
+// The strip keeps the thumbnails near the part the scroll box shows.
+void TGSImageSlidePanel::TellVisiblePart()
+{
+    FGSImageSlide.SetVisiblePart(
+        FScrollBox_Smalls->verticalScrollBar()->value(), FScrollBox_Smalls->viewport()->height());
 }
 
 // The strip fills the scroll box's width; a new width draws it again.

@@ -16,7 +16,8 @@ class TPictureGroup;
 // "Spot-Pics" tab: a bar with "Open Picture Folder" and the refresh button
 // (both hidden until the strip is filled), a progress bar while thumbnails
 // are being made, and the vertical strip in a scroll box. The strip follows
-// the scroll box's width and is drawn again when that width changes.
+// the scroll box's width and is drawn again when that width changes; it
+// keeps only the thumbnails near the part the scroll box shows.
 //
 // A left click on a thumbnail runs DoOpenPictureViewer with the paths of all
 // thumbnails in strip order and the index of the one clicked; a click beside
@@ -57,6 +58,7 @@ private:
     void CreateScrollBox();
     void PicturesShown();
     void ShowProgress(int Done, int Total);
+    void TellVisiblePart();
     void FitStripWidth();
 
     QWidget *FPanel_PicGroupTop = nullptr;

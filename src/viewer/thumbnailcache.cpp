@@ -3,7 +3,6 @@
 #include "model/picturereader.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 TThumbnailFile TThumbnailFile::OnDisk(const QString &Path)
 {
@@ -23,6 +22,7 @@ QSize TThumbnailCache::SourceSize(const TThumbnailFile &File, QString &Error)
         return {};
     }
     FEntries.insert(File.Path, { File, Source.Size, {} });
+    FWithThumbnail.remove(File.Path);
     return Source.Size;
 }
 
@@ -41,14 +41,29 @@ QImage TThumbnailCache::AnyThumbnail(const TThumbnailFile &File) const
 void TThumbnailCache::StoreThumbnail(const TThumbnailFile &File, const QImage &Thumbnail)
 {
     const auto Found = FEntries.find(File.Path);
-    if (Found != FEntries.end() && Found->File == File)
-        Found->Thumbnail = Thumbnail;
+    if (Found == FEntries.end() || Found->File != File)
+        return;
+    Found->Thumbnail = Thumbnail;
+    FWithThumbnail.insert(File.Path);
 }
 
 void TThumbnailCache::Retain(const QStringList &Paths)
 {
     const QSet<QString> Kept(Paths.begin(), Paths.end());
     FEntries.removeIf([&Kept](const auto &Entry) { return !Kept.contains(Entry.key()); });
+    FWithThumbnail.intersect(Kept);
+}
+
+void TThumbnailCache::KeepThumbnailsOf(const QSet<QString> &Paths)
+{
+    for (auto Path = FWithThumbnail.begin(); Path != FWithThumbnail.end();) {
+        if (Paths.contains(*Path)) {
+            ++Path;
+            continue;
+        }
+        FEntries[*Path].Thumbnail = QImage();
+        Path = FWithThumbnail.erase(Path);
+    }
 }
 
 const TThumbnailCache::TEntry *TThumbnailCache::Find(const TThumbnailFile &File) const

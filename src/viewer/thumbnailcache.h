@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,10 @@ struct TThumbnailFile
 };
 
 // What the strip knows of each picture it showed: the picture's size from
-// its header and the last thumbnail made of it. Entries belong to one file
-// version; a lookup of another version finds nothing.
+// its header and, for the pictures near the visible part, the last thumbnail
+// made of it. Entries belong to one file version; a lookup of another
+// version finds nothing. The sizes cost a few bytes per picture; the
+// thumbnails, which cost their pixels, are dropped by KeepThumbnailsOf.
 class TThumbnailCache
 {
 public:
@@ -38,6 +41,11 @@ public:
     void StoreThumbnail(const TThumbnailFile &File, const QImage &Thumbnail);
     // Forgets every file whose path is not in Paths.
     void Retain(const QStringList &Paths);
+    // Drops the thumbnail of every file whose path is not in Paths; their
+    // sizes stay known.
+    void KeepThumbnailsOf(const QSet<QString> &Paths);
+    // How many thumbnails are kept.
+    int ThumbnailCount() const { return int(FWithThumbnail.size()); }
 
 private:
     struct TEntry
@@ -50,4 +58,5 @@ private:
     const TEntry *Find(const TThumbnailFile &File) const;
 
     QHash<QString, TEntry> FEntries;
+    QSet<QString> FWithThumbnail; // the paths whose entry holds a thumbnail
 };

@@ -2,7 +2,11 @@
 
 #include "model/picturereader.h"
 
-#include <QtConcurrent/QtConcurrentMap>
+#include <QMetaObject>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
 
 TThumbnailResult DecodeThumbnail(const TThumbnailRequest &Request)
 {
@@ -21,51 +25,90 @@ TThumbnailDecoder::TThumbnailDecoder(TOnThumbnailDecoded OnThumbnailDecoded)
 
 TThumbnailDecoder::~TThumbnailDecoder()
 {
-    if (!FWatcher)
-        return;
-    FWatcher->disconnect(this);
-    FWatcher->cancel();
-    FWatcher->waitForFinished();
+    Cancel();
+    QMutexLocker Lock(&FMutex);
+    while (FWorkers > 0)
+        FChanged.wait(&FMutex);
 }
 
-void TThumbnailDecoder::Start(const QList<TThumbnailRequest> &Requests)
+void TThumbnailDecoder::Request(const QList<TThumbnailRequest> &Requests)
 {
-    Cancel();
-    if (Requests.isEmpty())
-        return;
-    FDelivered.assign(Requests.size(), false);
-    auto *Watcher = new QFutureWatcher<TThumbnailResult>(this);
-    connect(Watcher, &QFutureWatcherBase::resultReadyAt, this, [this, Watcher](int Index) { Deliver(Watcher, Index); });
-    FWatcher = Watcher;
-    Watcher->setFuture(QtConcurrent::mapped(Requests, DecodeThumbnail));
+    QMutexLocker Lock(&FMutex);
+    FWaiting.clear();
+    for (const TThumbnailRequest &Request : Requests)
+        if (!FDecoding.contains(Request.Index))
+            FWaiting.append(Request);
+    StartWorkers();
 }
 
 void TThumbnailDecoder::Cancel()
 {
-    if (!FWatcher)
-        return;
-    // Deleted later: Cancel may run from within one of its signals.
-    FWatcher->disconnect(this);
-    FWatcher->cancel();
-    FWatcher->deleteLater();
-    FWatcher = nullptr;
-    FDelivered.clear();
+    QMutexLocker Lock(&FMutex);
+    ++FGeneration;
+    FWaiting.clear();
+    FDecoding.clear();
+    FFinished.clear();
 }
 
 void TThumbnailDecoder::WaitForFinished()
 {
-    QFutureWatcher<TThumbnailResult> *Watcher = FWatcher;
-    if (!Watcher)
-        return;
-    Watcher->waitForFinished();
-    for (int Index = 0; Index < int(FDelivered.size()) && Watcher == FWatcher; ++Index)
-        Deliver(Watcher, Index);
+    {
+        QMutexLocker Lock(&FMutex);
+        while (!FWaiting.isEmpty() || !FDecoding.isEmpty())
+            FChanged.wait(&FMutex);
+    }
+    DeliverFinished();
 }
 
-void TThumbnailDecoder::Deliver(QFutureWatcher<TThumbnailResult> *Watcher, int Index)
+// Called with FMutex held. Each worker takes thumbnails from the waiting
+// list until it is empty; there are never more workers than cores.
+void TThumbnailDecoder::StartWorkers()
 {
-    if (Watcher != FWatcher || FDelivered.at(Index))
-        return;
-    FDelivered[Index] = true;
-    FOnThumbnailDecoded(Index, Watcher->future().resultAt(Index));
+    const int Wanted = std::min<qsizetype>(QThread::idealThreadCount(), FWaiting.size());
+    for (; FWorkers < Wanted; ++FWorkers)
+        QThreadPool::globalInstance()->start([this] { Work(); });
+}
+
+void TThumbnailDecoder::Work()
+{
+    QMutexLocker Lock(&FMutex);
+    while (!FWaiting.isEmpty()) {
+        const TThumbnailRequest Request = FWaiting.takeFirst();
+        const int Generation = FGeneration;
+        FDecoding.insert(Request.Index);
+        Lock.unlock();
+        const TThumbnailResult Result = DecodeThumbnail(Request);
+        Lock.relock();
+        Finish(Generation, Request, Result);
+    }
+    --FWorkers;
+    FChanged.wakeAll();
+}
+
+// Called with FMutex held, on a worker thread.
+void TThumbnailDecoder::Finish(int Generation, const TThumbnailRequest &Request, const TThumbnailResult &Result)
+{
+    if (Generation == FGeneration) {
+        FDecoding.remove(Request.Index);
+        if (FFinished.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this] { DeliverFinished(); }, Qt::QueuedConnection);
+        FFinished.append({ Request, Result });
+    }
+    FChanged.wakeAll();
+}
+
+// Hands the results over one by one, so that a Cancel from within the
+// callback drops the rest.
+void TThumbnailDecoder::DeliverFinished()
+{
+    forever
+    {
+        QMutexLocker Lock(&FMutex);
+        if (FFinished.isEmpty())
+            return;
+        const TFinished Finished = FFinished.takeFirst();
+        Lock.unlock();
+        FOnThumbnailDecoded(Finished.Request, Finished.Result);
+    }
 }

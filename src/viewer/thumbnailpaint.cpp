@@ -15,19 +15,16 @@ void PaintFilename(QPainter &Painter, const QRect &Rect, const QString &Filename
 
 } // namespace
 
-void PaintThumbnail(QImage &Picture, TAusrichtung Ausrichtung, const QRect &Rect, const QImage &Thumbnail,
-    const QString &Filename, const QFont &Font)
+void PaintThumbnail(QPainter &Painter, TAusrichtung Ausrichtung, QSize Control, const QRect &Rect,
+    const QImage &Thumbnail, const QString &Filename)
 {
-    if (Picture.isNull())
-        return;
-    QPainter Painter(&Picture);
-    Painter.setFont(Font);
-    Painter.setClipRect(Rect);
+    Painter.save();
+    Painter.setClipRect(Rect, Qt::IntersectClip);
     if (Thumbnail.isNull())
         Painter.fillRect(Rect, QColor::fromRgb(PendingThumbnailColour));
     else
         Painter.drawImage(Rect, Thumbnail);
     PaintFilename(Painter, Rect, Filename);
-    Painter.setClipping(false);
-    Painter.fillRect(SeparatorRect(Ausrichtung, Rect, Picture.size()), Qt::white);
+    Painter.restore();
+    Painter.fillRect(SeparatorRect(Ausrichtung, Rect, Control), Qt::white);
 }

@@ -17,10 +17,31 @@ QString TImageSlideFixture::Picture(const QString &Name, int Width, int Height, 
     return Sandbox.WriteJpeg(Name, Width, Height, Colour);
 }
 
+QStringList TImageSlideFixture::LongGroup(int Count) const
+{
+    QStringList Paths;
+    for (int Index = 0; Index < Count; ++Index) {
+        const QString Name = QStringLiteral("p%1.jpg").arg(Count - 1 - Index, 4, 10, QLatin1Char('0'));
+        Paths.append(Picture(Name, 40, 30, StripColour(Index)));
+    }
+    return Paths;
+}
+
+void TImageSlideFixture::ScrollTo(int From, int Length)
+{
+    Slide.SetVisiblePart(From, Length);
+    Slide.WaitForThumbnails();
+}
+
 void TImageSlideFixture::Show(const QStringList &Paths)
 {
     ShowPicturesInImageSlide(&Slide, Paths, Sandbox.Path());
     Slide.WaitForThumbnails();
+}
+
+QColor StripColour(int Index)
+{
+    return QColor::fromHsv(Index * 47 % 360, 255, 255);
 }
 
 QRect ItemRect(const TGSImageSlide &Slide, int Index)

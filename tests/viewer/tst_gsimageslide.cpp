@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QThreadPool>
 #include <QToolButton>
 #include <QUrl>
@@ -19,7 +21,8 @@
 Q_DECLARE_METATYPE(TAusrichtung)
 
 // The thumbnail strip: order, layout, pixels, hit test, messages, the panel
-// around it and the reuse of thumbnails of unchanged files.
+// around it, the reuse of thumbnails of unchanged files and the thumbnails
+// kept near the visible part of a long group.
 class TestGSImageSlide : public QObject
 {
     Q_OBJECT
@@ -44,6 +47,12 @@ private slots:
     void ProgressShowsWhileThumbnailsCome();
     void EmptyingWhileDecodingDropsStaleThumbnails();
     void DestroyingWhileDecoding();
+    void KeptThumbnailsFollowTheVisiblePart_data();
+    void KeptThumbnailsFollowTheVisiblePart();
+    void ThumbnailScrolledBackIsShownAgain();
+    void ScrollingAwayWhileDecodingKeepsOnlyTheNewPart();
+    void SortingWhileDecodingKeepsEachThumbnailWithItsFile();
+    void LongGroupInThePanelOpensTheClickedPhoto();
     void ClickOnTheStrip_data();
     void ClickOnTheStrip();
     void DoubleClickOpensOneViewer();
@@ -63,6 +72,11 @@ QStringList Filenames(const TGSImageSlide &Slide)
     for (int Index = 0; Index < Slide.Count(); ++Index)
         Names.append(Slide.GetItem(Index)->Filename);
     return Names;
+}
+
+QRgb ShownAt(const TGSImageSlideImage &Image, QPoint At)
+{
+    return Image.Picture(QRect(At, QSize(1, 1))).pixel(0, 0);
 }
 
 // A panel on screen whose strip shows a 400 x 300 and a 300 x 400 picture.
@@ -360,6 +374,128 @@ void TestGSImageSlide::DestroyingWhileDecoding()
     }
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
+}
+
+void TestGSImageSlide::KeptThumbnailsFollowTheVisiblePart_data()
+{
+    QTest::addColumn<int>("From");
+    QTest::addColumn<int>("First");
+    QTest::addColumn<int>("Last");
+    // 60 thumbnails of 200 x 150; 300 pixels are visible, and one visible
+    // length on either side is kept too.
+    QTest::newRow("start") << 0 << 0 << 4;
+    QTest::newRow("middle") << 3000 << 18 << 24;
+    QTest::newRow("ends inside thumbnails") << 3075 << 18 << 25;
+    QTest::newRow("end") << 8700 << 56 << 60;
+}
+
+// The whole group is laid out, but only the thumbnails near the visible part
+// are kept: those of the first screen are dropped once it scrolls away, and
+// the places of the others show the pending colour.
+void TestGSImageSlide::KeptThumbnailsFollowTheVisiblePart()
+{
+    QFETCH(int, From);
+    QFETCH(int, First);
+    QFETCH(int, Last);
+    TImageSlideFixture Fixture(200);
+    Fixture.Slide.SetVisiblePart(0, 300);
+    Fixture.Show(Fixture.LongGroup(60));
+    Fixture.ScrollTo(From, 300);
+    QCOMPARE(Fixture.Image.height(), 60 * 150);
+    QCOMPARE(Fixture.Slide.KeptThumbnails(), Last - First);
+    for (int Index = 0; Index < 60; ++Index) {
+        const QRgb Centre = ShownAt(Fixture.Image, ItemRect(Fixture.Slide, Index).center());
+        const bool Kept = First <= Index && Index < Last;
+        QVERIFY2(Kept ? Near(Centre, StripColour(Index)) : Centre == PendingThumbnailColour,
+            qPrintable(QString::number(Index)));
+    }
+}
+
+// A dropped thumbnail keeps its name on the pending colour and comes back
+// with the same pixels.
+void TestGSImageSlide::ThumbnailScrolledBackIsShownAgain()
+{
+    TImageSlideFixture Fixture(200);
+    Fixture.Slide.SetVisiblePart(0, 300);
+    Fixture.Show(Fixture.LongGroup(60));
+    const QRect Second = ItemRect(Fixture.Slide, 1);
+    const QImage Before = Fixture.Image.Picture(Second);
+    const QFontMetrics Metrics(Fixture.Image.font());
+    const QRect Band(0, 2, Metrics.horizontalAdvance(Fixture.Slide.GetItem(1)->Filename), Metrics.height() - 2);
+    Fixture.ScrollTo(6000, 300);
+    const QImage Dropped = Fixture.Image.Picture(Second);
+    QCOMPARE(Dropped.pixel(100, 75), PendingThumbnailColour);
+    QCOMPARE(Dropped.copy(Band), Before.copy(Band));
+    Fixture.ScrollTo(0, 300);
+    QCOMPARE(Fixture.Image.Picture(Second), Before);
+}
+
+// Thumbnails still being decoded when the view moved on are not kept.
+void TestGSImageSlide::ScrollingAwayWhileDecodingKeepsOnlyTheNewPart()
+{
+    TImageSlideFixture Fixture(200);
+    Fixture.Slide.SetVisiblePart(0, 3000);
+    ShowPicturesInImageSlide(&Fixture.Slide, Fixture.LongGroup(60), QString());
+    Fixture.ScrollTo(8700, 300);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(Fixture.Slide.KeptThumbnails(), 4);
+    for (int Index = 56; Index < 60; ++Index)
+        QVERIFY(Near(ShownAt(Fixture.Image, ItemRect(Fixture.Slide, Index).center()), StripColour(Index)));
+}
+
+// Thumbnails asked for before a sort arrive after it; each must stay with
+// its own file, which the next DrawItems then shows from memory.
+void TestGSImageSlide::SortingWhileDecodingKeepsEachThumbnailWithItsFile()
+{
+    TImageSlideFixture Fixture(200);
+    ShowPicturesInImageSlide(&Fixture.Slide,
+        { Fixture.Picture(QStringLiteral("a.jpg"), 400, 300, Qt::red),
+            Fixture.Picture(QStringLiteral("b.jpg"), 400, 300, Qt::blue) },
+        QString());
+    Fixture.Slide.Sort(false);
+    Fixture.Slide.WaitForThumbnails();
+    Fixture.Slide.DrawItems();
+    Fixture.Slide.WaitForThumbnails();
+    QCOMPARE(Filenames(Fixture.Slide), (QStringList { "a.jpg", "b.jpg" }));
+    QVERIFY(Near(ShownAt(Fixture.Image, QPoint(100, 75)), Qt::red));
+    QVERIFY(Near(ShownAt(Fixture.Image, QPoint(100, 225)), Qt::blue));
+}
+
+// The panel tells the strip what its scroll box shows: scrolled far down a
+// long group, it keeps a few screens of thumbnails, shows the one under the
+// pointer, and a click opens that photo.
+void TestGSImageSlide::LongGroupInThePanelOpensTheClickedPhoto()
+{
+    TImageSlideFixture Pictures(200);
+    const QStringList Paths = Pictures.LongGroup(200);
+    TGSImageSlidePanel Panel;
+    Panel.resize(220, 500);
+    Panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Panel));
+    TGSImageSlide &Slide = Panel.GSImageSlide();
+    ShowPicturesInImageSlide(&Slide, Paths, QStringLiteral("Group"));
+    Slide.WaitForThumbnails();
+    auto *Box = Panel.findChild<QScrollArea *>(QStringLiteral("ScrollBox_Smalls"));
+    const int Thumbnail = ItemRect(Slide, 0).height();
+    const int Bound = 3 * Box->viewport()->height() / Thumbnail + 2;
+    QVERIFY(Slide.KeptThumbnails() > 0 && Slide.KeptThumbnails() <= Bound);
+
+    Box->verticalScrollBar()->setValue(100 * Thumbnail + 10);
+    Slide.WaitForThumbnails();
+    QVERIFY(Slide.KeptThumbnails() <= Bound);
+    QCOMPARE(ShownAt(*Panel.Image_Smalls(), ItemRect(Slide, 0).center()), PendingThumbnailColour);
+    const QPoint OnHundredth(50, 100 * Thumbnail + Thumbnail / 2);
+    QVERIFY(Near(ShownAt(*Panel.Image_Smalls(), OnHundredth), StripColour(100)));
+    QStringList Files;
+    int Index = -1;
+    Panel.DoOpenPictureViewer = [&](const QStringList &AFiles, int AIndex) {
+        Files = AFiles;
+        Index = AIndex;
+    };
+    QTest::mouseClick(Panel.Image_Smalls(), Qt::LeftButton, {}, OnHundredth);
+    QCOMPARE(Index, 100);
+    QCOMPARE(Files, Paths);
 }
 
 void TestGSImageSlide::ClickOnTheStrip_data()
