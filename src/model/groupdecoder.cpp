@@ -107,9 +107,10 @@ TDecodedPNGLayer ReadOther(TLayerImg Img)
     return Decoded;
 }
 
-// Readings launched and not yet handed out: enough to keep every core busy
-// while the calling thread blends, and no more decoded bytes than a quarter
-// of the machine's memory, each reading counted at the layers' size.
+// Readings launched and not yet handed out: twice the cores, so that the
+// workers go on reading while the calling thread blends what they read,
+// and no more decoded bytes than a quarter of the machine's memory, each
+// reading counted at the layers' size.
 size_t MaxPending(QSize LayerSize)
 {
     const qint64 Budget = PhysicalMemoryBytes() / 4;
@@ -175,6 +176,7 @@ void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source)
 TGroupDecoder::TGroupDecoder(std::vector<TGroupDecodeJob> Jobs, QSize LayerSize)
     : FJobs(std::move(Jobs))
     , FLayerSize(LayerSize)
+    , FMaxPending(MaxPending(LayerSize))
 {
     if (!Sequential())
         LaunchAhead();
@@ -209,7 +211,7 @@ QString TGroupDecoder::FinishJob(TBitmap32 &Layer)
     const size_t Job = FDone - 1;
     QString Error;
     for (bool First = true; !FPending.empty() && FPending.front().Job == Job; First = false) {
-        const TDecodedPNGLayer Decoded = FPending.front().Future.result();
+        const TDecodedPNGLayer Decoded = FPending.front().Future.takeResult();
         FPending.pop_front();
         LaunchAhead();
         if (Error.isEmpty() && !Decoded.Error.isEmpty())
@@ -222,8 +224,7 @@ QString TGroupDecoder::FinishJob(TBitmap32 &Layer)
 
 void TGroupDecoder::LaunchAhead()
 {
-    const size_t Max = MaxPending(FLayerSize);
-    while (FLaunchJob < FJobs.size() && FPending.size() < Max)
+    while (FLaunchJob < FJobs.size() && FPending.size() < FMaxPending)
         Launch();
 }
 

@@ -79,6 +79,7 @@ private:
 
     std::vector<TGroupDecodeJob> FJobs;
     QSize FLayerSize;
+    size_t FMaxPending;
     size_t FDone = 0;
     size_t FLaunchJob = 0; // the next reading to launch: its job
     int FLaunchIndex = 0; // and its PNG layer
