@@ -8,18 +8,47 @@
 
 #include "model/bitmap32.h"
 #include "model/bitmapio.h"
+#include "model/kivoerror.h"
 #include "model/mapcompose.h"
 #include "model/textutils.h"
 
+#include <QFileInfo>
+#include <QtConcurrent>
+
 namespace {
 
-TBitmap32 Background(const TMap &Map)
+// The background as read on a worker thread, or the error that stopped it.
+struct TBackground
+{
+    TBitmap32 Bitmap;
+    QString Error;
+};
+
+TBackground ReadBackground(const QString &File)
+{
+    TBackground Background;
+    try {
+        LoadJPEGToBitmap(&Background.Bitmap, File);
+    } catch (const EKivoError &Error) {
+        Background.Error = Error.Message();
+    }
+    return Background;
+}
+
+// Begins to read the map's background on a worker thread; the source
+// hands it over when it is read, and throws what reading it threw.
+TBackgroundSource StartBackground(const TMap &Map)
 {
     const QString &File = Map.BackgroundImageFileNamePath();
-    TBitmap32 Bitmap;
-    if (!LoadJPEGToBitmap(&Bitmap, File))
+    if (!QFileInfo(File).isFile())
         throw ECliFailure(ExitMapNotLoaded, QStringLiteral("the map has no background %1").arg(QuotedStr(File)));
-    return Bitmap;
+    QFuture<TBackground> Reading = QtConcurrent::run(ReadBackground, File);
+    return [Reading]() mutable {
+        TBackground Background = Reading.takeResult();
+        if (!Background.Error.isEmpty())
+            throw EKivoError(Background.Error);
+        return std::move(Background.Bitmap);
+    };
 }
 
 TComposeOptions ComposeOptions(const TLoadedMap &Loaded, const TRenderOptions &Options, TRenderProgress &Progress)
@@ -41,7 +70,8 @@ void RunRender(const TMapRequest &Request, const TRenderOptions &Options)
     const TLoadedMap &Loaded = Session.Loaded();
     TRenderProgress Progress;
     const TComposeOptions Compose = ComposeOptions(Loaded, Options, Progress);
-    TBitmap32 Map = Background(Loaded.Map());
-    ComposeMap(Map, Loaded.Document(), Compose);
+    const TRect &Bounds = Loaded.Map().BGRect();
+    const TBackgroundSource Background = StartBackground(Loaded.Map());
+    const TBitmap32 Map = ComposeMap(QSize(Bounds.Width(), Bounds.Height()), Background, Loaded.Document(), Compose);
     SaveComposedMap(Map, Options.OutputFile, Options.OutputFormat);
 }

@@ -1,10 +1,10 @@
 #include "groupdecoder.h"
 
-#include "bitmap32.h"
 #include "blend.h"
 #include "gsmainlayer.h"
 #include "kivoerror.h"
 #include "layerimg.h"
+#include "picturememory.h"
 #include "picturereader.h"
 
 #include <QImageReader>
@@ -12,6 +12,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -55,67 +56,188 @@ void ClearTo(TBitmap32 &Layer, QSize Size)
         Layer.SetSize(Size.width(), Size.height());
 }
 
-QString RunJob(TGroupDecodeJob Job, QSize Size)
+// Layer := a transparent bitmap of Size with First, when given, drawn on
+// it, read straight where it can be.
+void DrawFirstPNGLayer(TBitmap32 &Layer, QSize Size, const std::optional<TLayerImg> &First)
+{
+    if (First && ReadStraight(Layer, Size, *First))
+        return;
+    ClearTo(Layer, Size);
+    if (!First)
+        return;
+    TBitmap32 PNGLayer;
+    PNGLayer.DrawMode = TDrawMode::dmBlend;
+    First->DrawToBmp32(PNGLayer);
+    Layer.Draw(0, 0, PNGLayer);
+}
+
+std::optional<TLayerImg> FirstLayerImg(const TGSMainlayer &Mainlayer)
+{
+    if (Mainlayer.LayerImgCount() == 0)
+        return std::nullopt;
+    return *Mainlayer.GetLayerImg(0);
+}
+
+// The readings of a job: one for each PNG layer, and one for a job without
+// any, which clears its layer.
+int ReadingCount(const TGroupDecodeJob &Job)
+{
+    return std::max(Job.Mainlayer->LayerImgCount(), 1);
+}
+
+TDecodedPNGLayer ReadFirst(TBitmap32 *Layer, QSize Size, std::optional<TLayerImg> First)
 {
     try {
-        DrawPNGLayersOnClearedLayer(*Job.Layer, Size, *Job.Mainlayer);
+        DrawFirstPNGLayer(*Layer, Size, First);
         return {};
     } catch (const EKivoError &Error) {
-        return Error.Message();
+        return { {}, Error.Message() };
     }
 }
 
-// Enough groups to keep the cores busy. Each running job writes into its
-// own layer, so a running job costs little memory beyond that layer.
-size_t WindowSize()
+TDecodedPNGLayer ReadOther(TLayerImg Img)
 {
-    return size_t(std::clamp(QThread::idealThreadCount(), 2, 8));
+    TDecodedPNGLayer Decoded;
+    try {
+        Img.DrawToBmp32(Decoded.Bitmap);
+        Decoded.Bitmap.DrawMode = TDrawMode::dmBlend;
+    } catch (const EKivoError &Error) {
+        Decoded.Error = Error.Message();
+    }
+    return Decoded;
 }
+
+// Readings launched and not yet handed out: twice the cores, so that the
+// workers go on reading while the calling thread blends what they read,
+// and no more decoded bytes than a quarter of the machine's memory, each
+// reading counted at the layers' size.
+size_t MaxPending(QSize LayerSize)
+{
+    const qint64 Budget = PhysicalMemoryBytes() / 4;
+    const qint64 PerReading = std::max<qint64>(PictureMemoryBytes(LayerSize), 1);
+    const qint64 ByMemory = std::max<qint64>(Budget / PerReading, 1);
+    return size_t(std::min<qint64>(ByMemory, 2 * qint64(std::max(QThread::idealThreadCount(), 1))));
+}
+
+// The rows that two bitmaps drawn at the origin share, as raw pixel
+// addresses taken on the calling thread, so that the bands touch neither
+// bitmap's bookkeeping.
+struct TRowPair
+{
+    uchar *Dest;
+    qsizetype DestStride;
+    const uchar *Source;
+    qsizetype SourceStride;
+    int Count;
+    bool Opaque;
+
+    void DrawRows(int Top, int Bottom) const
+    {
+        for (int Row = Top; Row < Bottom; ++Row) {
+            QRgb *To = reinterpret_cast<QRgb *>(Dest + Row * DestStride);
+            const QRgb *From = reinterpret_cast<const QRgb *>(Source + Row * SourceStride);
+            if (Opaque)
+                std::copy(From, From + Count, To);
+            else
+                BlendRow(To, From, Count, 255);
+        }
+    }
+};
+
+constexpr int BandRows = 64;
 
 } // namespace
 
 void DrawPNGLayersOnClearedLayer(TBitmap32 &Layer, QSize Size, const TGSMainlayer &Mainlayer)
 {
-    int First = 0;
-    if (Mainlayer.LayerImgCount() > 0 && ReadStraight(Layer, Size, *Mainlayer.GetLayerImg(0)))
-        First = 1;
-    else
-        ClearTo(Layer, Size);
+    DrawFirstPNGLayer(Layer, Size, FirstLayerImg(Mainlayer));
     TBitmap32 PNGLayer;
     PNGLayer.DrawMode = TDrawMode::dmBlend;
-    for (int I = First; I < Mainlayer.LayerImgCount(); ++I) {
+    for (int I = 1; I < Mainlayer.LayerImgCount(); ++I) {
         Mainlayer.GetLayerImg(I)->DrawToBmp32(PNGLayer);
         Layer.Draw(0, 0, PNGLayer);
     }
 }
 
+void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source)
+{
+    const int Rows = std::min(Dest.Height(), Source.Height());
+    const int Count = std::min(Dest.Width(), Source.Width());
+    if (Rows <= BandRows || Count <= 0)
+        return Dest.Draw(0, 0, Source);
+    const TRowPair Pair { Dest.Image().bits(), Dest.Image().bytesPerLine(), Source.Image().constBits(),
+        Source.Image().bytesPerLine(), Count, Source.DrawMode == TDrawMode::dmOpaque };
+    std::vector<int> Tops;
+    for (int Top = 0; Top < Rows; Top += BandRows)
+        Tops.push_back(Top);
+    QtConcurrent::blockingMap(Tops, [&Pair, Rows](int Top) { Pair.DrawRows(Top, std::min(Top + BandRows, Rows)); });
+}
+
 TGroupDecoder::TGroupDecoder(std::vector<TGroupDecodeJob> Jobs, QSize LayerSize)
     : FJobs(std::move(Jobs))
     , FLayerSize(LayerSize)
+    , FMaxPending(MaxPending(LayerSize))
 {
-    if (FJobs.size() > 1)
+    if (!Sequential())
         LaunchAhead();
 }
 
 TGroupDecoder::~TGroupDecoder()
 {
-    for (QFuture<QString> &Future : FPending)
-        Future.waitForFinished();
+    for (TReading &Reading : FPending)
+        Reading.Future.waitForFinished();
+}
+
+bool TGroupDecoder::Sequential() const
+{
+    return FJobs.size() == 1 && ReadingCount(FJobs.front()) == 1;
 }
 
 void TGroupDecoder::Next()
 {
-    if (FJobs.size() == 1)
-        return DrawPNGLayersOnClearedLayer(*FJobs.front().Layer, FLayerSize, *FJobs.front().Mainlayer);
-    const QString Error = FPending.front().result();
-    FPending.pop_front();
-    LaunchAhead();
+    const TGroupDecodeJob &Job = FJobs[FDone++];
+    if (Sequential())
+        return DrawPNGLayersOnClearedLayer(*Job.Layer, FLayerSize, *Job.Mainlayer);
+    const QString Error = FinishJob(*Job.Layer);
     if (!Error.isEmpty())
         throw EKivoError(Error);
 }
 
+// Takes the readings of the job FDone - 1 as they come, in list order, and
+// blends each onto Layer; after the first error the others are dropped.
+// The error's text, empty when there is none.
+QString TGroupDecoder::FinishJob(TBitmap32 &Layer)
+{
+    const size_t Job = FDone - 1;
+    QString Error;
+    for (bool First = true; !FPending.empty() && FPending.front().Job == Job; First = false) {
+        const TDecodedPNGLayer Decoded = FPending.front().Future.takeResult();
+        FPending.pop_front();
+        LaunchAhead();
+        if (Error.isEmpty() && !Decoded.Error.isEmpty())
+            Error = Decoded.Error;
+        else if (Error.isEmpty() && !First)
+            DrawInBands(Layer, Decoded.Bitmap);
+    }
+    return Error;
+}
+
 void TGroupDecoder::LaunchAhead()
 {
-    while (FLaunched < FJobs.size() && FPending.size() < WindowSize())
-        FPending.push_back(QtConcurrent::run(RunJob, FJobs[FLaunched++], FLayerSize));
+    while (FLaunchJob < FJobs.size() && FPending.size() < FMaxPending)
+        Launch();
+}
+
+void TGroupDecoder::Launch()
+{
+    const TGroupDecodeJob &Job = FJobs[FLaunchJob];
+    if (FLaunchIndex == 0)
+        FPending.push_back(
+            { QtConcurrent::run(ReadFirst, Job.Layer, FLayerSize, FirstLayerImg(*Job.Mainlayer)), FLaunchJob });
+    else
+        FPending.push_back({ QtConcurrent::run(ReadOther, *Job.Mainlayer->GetLayerImg(FLaunchIndex)), FLaunchJob });
+    if (++FLaunchIndex == ReadingCount(Job)) {
+        FLaunchJob++;
+        FLaunchIndex = 0;
+    }
 }

@@ -4,10 +4,11 @@
 #include <QSize>
 #include <QString>
 
+#include "bitmap32.h"
+
 #include <deque>
 #include <vector>
 
-class TBitmap32;
 class TGSMainlayer;
 
 // Layer := a transparent bitmap of Size with Mainlayer's PNG layers drawn
@@ -19,6 +20,20 @@ class TGSMainlayer;
 // layers before that one.
 void DrawPNGLayersOnClearedLayer(TBitmap32 &Layer, QSize Size, const TGSMainlayer &Mainlayer);
 
+// Dest.Draw(0, 0, Source), with the rows split into bands that are drawn
+// on worker threads and on the calling thread at once. Every pixel gets
+// the same value as with Draw, as the rows do not depend on each other.
+void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source);
+
+// One PNG layer read on a worker thread: its pixels (none for a job's
+// first PNG layer, which lies on the job's layer) or the error that names
+// its file.
+struct TDecodedPNGLayer
+{
+    TBitmap32 Bitmap;
+    QString Error;
+};
+
 // One base layer to draw: the main layer whose PNG layers go onto Layer.
 // Neither is owned; both must outlive the decoder.
 struct TGroupDecodeJob
@@ -28,16 +43,19 @@ struct TGroupDecodeJob
 };
 
 // Draws the PNG layers of several groups' main layers onto their layers
-// (DrawPNGLayersOnClearedLayer) ahead of their use, a few groups at a time
-// on worker threads, and hands them out in list order. Reading dominates
-// drawing, so the caller blends, places markers and shows errors on its own
-// thread in the order a sequential run uses, and the pixels are the same.
-// A single job runs on the calling thread, without any thread hand-over.
+// (DrawPNGLayersOnClearedLayer) ahead of their use, and hands them out in
+// list order. Every PNG layer is read on a worker thread of its own, as
+// many at a time as the machine has cores and its memory allows; a job's
+// first PNG layer goes onto its layer there, the others are blended onto
+// it in list order by Next. The caller blends, places markers and shows
+// errors on its own thread in the order a sequential run uses, so the
+// pixels are the same. A single job of at most one PNG layer runs on the
+// calling thread, without any thread hand-over.
 class TGroupDecoder
 {
 public:
     TGroupDecoder(std::vector<TGroupDecodeJob> Jobs, QSize LayerSize);
-    // Waits for the jobs still running; their layers may have been drawn.
+    // Waits for the readings still running; their layers may have been drawn.
     ~TGroupDecoder();
 
     TGroupDecoder(const TGroupDecoder &) = delete;
@@ -48,11 +66,22 @@ public:
     void Next();
 
 private:
+    struct TReading
+    {
+        QFuture<TDecodedPNGLayer> Future;
+        size_t Job = 0;
+    };
+
+    bool Sequential() const;
+    QString FinishJob(TBitmap32 &Layer);
     void LaunchAhead();
+    void Launch();
 
     std::vector<TGroupDecodeJob> FJobs;
     QSize FLayerSize;
-    size_t FLaunched = 0;
+    size_t FMaxPending;
     size_t FDone = 0;
-    std::deque<QFuture<QString>> FPending; // error text of each running job, empty on success
+    size_t FLaunchJob = 0; // the next reading to launch: its job
+    int FLaunchIndex = 0; // and its PNG layer
+    std::deque<TReading> FPending; // in list order
 };

@@ -10,10 +10,10 @@
 
 namespace {
 
-// A cleared layer of Map's size that blends when drawn.
-TBitmap32 TransparentLayer(const TBitmap32 &Map)
+// A cleared layer of Size that blends when drawn.
+TBitmap32 TransparentLayer(QSize Size)
 {
-    TBitmap32 Layer(Map.Width(), Map.Height());
+    TBitmap32 Layer(Size.width(), Size.height());
     Layer.DrawMode = TDrawMode::dmBlend;
     return Layer;
 }
@@ -23,12 +23,12 @@ TBitmap32 TransparentLayer(const TBitmap32 &Map)
 class TComposer
 {
 public:
-    TComposer(TBitmap32 &Map, const TComposeOptions &Options)
-        : FMap(Map)
+    TComposer(TBitmap32 Map, const TComposeOptions &Options)
+        : FMap(std::move(Map))
         , FOptions(Options)
     {
         if (Options.WithDescriptions)
-            FDescriptions = TransparentLayer(Map);
+            FDescriptions = TransparentLayer(QSize(FMap.Width(), FMap.Height()));
     }
 
     // Layer, when given, holds the main layer's PNG layers.
@@ -37,20 +37,22 @@ public:
         if (Layer) {
             DrawMarkersAndGraphics(*Layer, Mainlayer, FOptions.WithBoxes);
             Layer->DrawMode = TDrawMode::dmBlend;
-            FMap.Draw(0, 0, *Layer);
+            DrawInBands(FMap, *Layer);
         }
         if (FOptions.WithDescriptions)
             Mainlayer.DrawToLayer_DescribeStuff(FDescriptions);
     }
 
-    void AddDescriptions()
+    // The composed map, with the descriptions on top when asked for.
+    TBitmap32 Finish()
     {
         if (FOptions.WithDescriptions)
-            FMap.Draw(0, 0, FDescriptions);
+            DrawInBands(FMap, FDescriptions);
+        return std::move(FMap);
     }
 
 private:
-    TBitmap32 &FMap;
+    TBitmap32 FMap;
     const TComposeOptions &FOptions;
     TBitmap32 FDescriptions;
 };
@@ -87,13 +89,14 @@ void DrawMarkersAndGraphics(TBitmap32 &Layer, const TGSMainlayer &Mainlayer, boo
     Mainlayer.DrawToLayer_QuickSpots(Layer);
 }
 
-void ComposeMap(TBitmap32 &Map, const TMapDocument &Document, const TComposeOptions &Options)
+TBitmap32 ComposeMap(
+    QSize Size, const TBackgroundSource &Background, const TMapDocument &Document, const TComposeOptions &Options)
 {
     const std::vector<TLayerGroupBase *> Groups = Document.GroupsInStackOrder();
     const std::vector<const TGSMainlayer *> Drawn = DrawnMainlayers(Groups, Options);
     std::vector<TBitmap32> Layers(Groups.size()); // sized by the decoder, freed once blended
-    TGroupDecoder Decoder(DecodeJobs(Drawn, Layers), QSize(Map.Width(), Map.Height()));
-    TComposer Composer(Map, Options);
+    TGroupDecoder Decoder(DecodeJobs(Drawn, Layers), Size);
+    TComposer Composer(Background(), Options);
     for (size_t I = 0; I < Groups.size(); ++I) {
         if (Drawn[I])
             Decoder.Next();
@@ -103,5 +106,5 @@ void ComposeMap(TBitmap32 &Map, const TMapDocument &Document, const TComposeOpti
         if (Options.Progress)
             Options.Progress(int(I) + 1, int(Groups.size()));
     }
-    Composer.AddDescriptions();
+    return Composer.Finish();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <functional>
 #include <set>
 
@@ -27,14 +29,20 @@ struct TComposeOptions
     std::function<void(int Done, int Count)> Progress;
 };
 
-// The composed map as the map view shows it, one map pixel per bitmap pixel.
-// Map holds the background; over it lie the base layers of the document's
+// Hands over the map's background when the composition first needs it,
+// after the PNG layers have begun to be read, so that it may be decoded
+// meanwhile (on a worker thread, say). What it throws ends the composition.
+using TBackgroundSource = std::function<TBitmap32()>;
+
+// The composed map as the map view shows it, one map pixel per bitmap pixel,
+// on a bitmap of Size. Background gives the background, of Size; over it lie the base layers of the document's
 // groups in their stacking order (mapdocument.h), each drawn on its own
-// transparent layer of the map's size and
-// blended onto Map; a group without a selected main layer adds nothing. The
+// transparent layer of Size and
+// blended on; a group without a selected main layer adds nothing. The
 // describe layer (the quick-spot labels of every group with a selected main
 // layer, in the same order) lies on top when asked for. The quick-watch
 // overlays of "select all draw" groups are not part of it: every redraw of
 // the view hides them, and only the blend-layer control shows one again.
 // Throws EKivoError when a PNG layer cannot be read.
-void ComposeMap(TBitmap32 &Map, const TMapDocument &Document, const TComposeOptions &Options);
+TBitmap32 ComposeMap(
+    QSize Size, const TBackgroundSource &Background, const TMapDocument &Document, const TComposeOptions &Options);
