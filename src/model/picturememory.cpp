@@ -42,6 +42,21 @@ QString PictureMemoryProblem(const QString &FileNamePath, QSize Size)
         .arg(InGB(Needed), InGB(Physical));
 }
 
+QString MapLayersMemoryProblem(const QString &MapName, QSize Size, int Layers)
+{
+    const qint64 Physical = PhysicalMemoryBytes();
+    const qint64 Needed = PictureMemoryBytes(Size) * Layers;
+    if (Needed <= Physical / 4 * 3)
+        return {};
+    return QStringLiteral("The map \"%1\" is %2 × %3 pixels; its %4 layers would need %5 of memory, and this "
+                          "machine has %6. It is not shown.")
+        .arg(MapName)
+        .arg(Size.width())
+        .arg(Size.height())
+        .arg(Layers)
+        .arg(InGB(Needed), InGB(Physical));
+}
+
 void SetPictureAllocationLimit()
 {
     static std::once_flag Once;

@@ -14,6 +14,12 @@ qint64 PictureMemoryBytes(QSize Size);
 // FileNamePath, its size, the memory it would need and the machine's.
 QString PictureMemoryProblem(const QString &FileNamePath, QSize Size);
 
+// Empty when Layers full-size layers of Size (the background among them)
+// fit in three quarters of the machine's memory; else a message that names
+// the map MapName, its size and layer count, the memory they would need and
+// the machine's. A map that passes cannot push the machine into swapping.
+QString MapLayersMemoryProblem(const QString &MapName, QSize Size, int Layers);
+
 // Sets the image reader's allocation limit, which applies to the whole
 // process, to the physical memory: every picture PictureMemoryProblem lets
 // through decodes, 16 bits a channel included. Idempotent and thread-safe.

@@ -159,6 +159,7 @@ private:
     void ConnectControls();
 
     void BuildLayers(TMapDocument &Document);
+    void RefuseMapBeyondMemory(const TMapDocument &Document) const;
     void LoadBackground();
     void CreateLayers();
     TBitmapLayer *AddLayer(bool Visible = true);

@@ -2,10 +2,12 @@
 #include "image32.h"
 
 #include "model/bitmapio.h"
+#include "model/kivoerror.h"
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
 #include "model/map.h"
 #include "model/mapdocument.h"
+#include "model/picturememory.h"
 #include "panel/frame_gslayer.h"
 
 #include <QLayout>
@@ -52,6 +54,7 @@ void TFrame_MainImage32::BuildLayers(TMapDocument &Document)
     FMgmt = &Document.Mgmt();
     FGlobalMapLayerGroup = CreateGlobalMapLayerGroup(Document.Map());
     Document.SetGlobalGroup(FGlobalMapLayerGroup.get());
+    RefuseMapBeyondMemory(Document);
     FDescribeLayerIndex = -1;
     FImage32_Main->setUpdatesEnabled(false);
     FImage32_Main->Layers().Clear();
@@ -67,6 +70,21 @@ void TFrame_MainImage32::BuildLayers(TMapDocument &Document)
     LoadCompassIcons();
     FCentred = false;
     CentreOnce();
+}
+
+// Every layer has the background's size: the background, each group's base
+// layer and quick-watch overlay, the cross-hair and the describe layer. A
+// map whose layers do not fit in memory is refused before any is made.
+void TFrame_MainImage32::RefuseMapBeyondMemory(const TMapDocument &Document) const
+{
+    const TRect Size = Document.Map().BGRect();
+    int Layers = 3;
+    for (const TLayerGroupBase *Group : Document.GroupsInStackOrder())
+        Layers += Group->SelectAllDraw() ? 2 : 1;
+    const QString Problem
+        = MapLayersMemoryProblem(Document.Map().MapName(), QSize(Size.Width(), Size.Height()), Layers);
+    if (!Problem.isEmpty())
+        throw EKivoError(Problem);
 }
 
 // A missing background keeps the previous map's picture.

@@ -1,10 +1,13 @@
 #include "mainprogram.h"
 
 #include "common/desktopopener.h"
+#include "common/picturefiles.h"
 #include "common/sandbox.h"
 #include "model/bitmaplayer.h"
 #include "model/dm.h"
+#include "model/kivoerror.h"
 #include "model/layergroupmgmt.h"
+#include "model/picturememory.h"
 #include "panel/frame_gslayers.h"
 #include "shell/form_main.h"
 #include "view/frame_mainimage32.h"
@@ -20,6 +23,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 // The main window's map catalogue and the loading of a map into the layer
@@ -42,6 +46,7 @@ private slots:
     void UndecodableBackgroundIsSkippedWithOneMessage();
     void BrokenLayersConfigShowsTheErrorLog();
     void UnreadablePngLayerIsNamedAndTheMapLoads();
+    void MapBeyondMemoryIsRefusedBeforeItsLayers();
     void NothingSelectedLoadsNothing();
     void ViewMenuRefreshesAndLeavesOutBoxes();
     void DrawEditorShowsOnlyForDirectEditMaps();
@@ -274,6 +279,29 @@ void TestForm_Main::UnreadablePngLayerIsNamedAndTheMapLoads()
     QVERIFY(Form.Memo_MapNotes->isEnabled());
     Form.LayerFrameChanged();
     QCOMPARE(Program.Dialogs.Texts(QStringLiteral("error")).size(), 1);
+}
+
+// A background that fits in memory alone, but not with one layer of its size
+// per group, used to be loaded until the machine ran out of memory.
+void TestForm_Main::MapBeyondMemoryIsRefusedBeforeItsLayers()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    Program.AddMap(QStringLiteral("Huge"), BetaColour);
+    const auto Side = quint32(std::sqrt(double(PhysicalMemoryBytes()) * 0.3 / 4));
+    Program.Sandbox.WriteFile(QStringLiteral("maps/Huge/background.jpg"), PngHeaderOnly(Side, Side));
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(Program.Dialogs.Shown.isEmpty());
+    try {
+        SelectAndLoad(Form, QStringLiteral("Huge"));
+        QFAIL("the map was loaded");
+    } catch (const EKivoError &Error) {
+        QVERIFY2(Error.Message().contains(QStringLiteral("would need")), qPrintable(Error.Message()));
+    }
+    QVERIFY(Form.Frame_GSLayers() == nullptr);
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), AlphaColour);
 }
 
 void TestForm_Main::NothingSelectedLoadsNothing()
