@@ -2,6 +2,8 @@
 
 #include "textutils.h"
 
+#include <algorithm>
+
 QString PlainNameRefusal(const QString &Name)
 {
     const QString Trimmed = Name.trimmed();
@@ -11,6 +13,9 @@ QString PlainNameRefusal(const QString &Name)
         return QStringLiteral("The name %1 cannot be used: it stands for a folder.").arg(QuotedStr(Trimmed));
     if (Name.contains(QLatin1Char('/')) || Name.contains(QLatin1Char('\\')))
         return QStringLiteral("The name %1 cannot be used: it must not contain \"/\" or \"\\\".").arg(QuotedStr(Name));
+    if (std::any_of(
+            Trimmed.cbegin(), Trimmed.cend(), [](QChar Char) { return Char.category() == QChar::Other_Control; }))
+        return QStringLiteral("The name %1 cannot be used: it holds a control character.").arg(QuotedStr(Name));
     return {};
 }
 

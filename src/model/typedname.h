@@ -5,7 +5,8 @@
 // Names that become file or folder names never leave their folder. A name
 // typed by the user, or an entry of a map's lists that names a file or a
 // folder, must be a plain name: not empty after trimming, not "." or "..",
-// and without a path separator ("/" or "\").
+// without a path separator ("/" or "\") and without control characters
+// (a NUL would cut the path short).
 
 // The outcome of checking a typed name: the path inside the folder, or the
 // text that tells the user why the name cannot be used.

@@ -48,6 +48,11 @@ void TestTypedName::CheckedNameInFolder_data()
     QTest::newRow("backslash") << "..\\up"
                                << ""
                                << "The name '..\\up'" + Separator;
+    QTest::newRow("NUL inside") << QStringLiteral("Mill%1x").arg(QChar(
+        0)) << "" << QStringLiteral("The name 'Mill%1x' cannot be used: it holds a control character.").arg(QChar(0));
+    QTest::newRow("line break inside") << "Old\nMill"
+                                       << ""
+                                       << "The name 'Old\nMill' cannot be used: it holds a control character.";
     QTest::newRow("quote in the name doubled") << "O'Hara/x"
                                                << ""
                                                << "The name 'O''Hara/x'" + Separator;
