@@ -1,11 +1,19 @@
-// Loading the benchmark map and drawing it for the first time, as the main
-// window does (management, layer-group panel, map view built and every
-// group drawn), against vips composing the same background and PNG layers
-// into an uncompressed vips file. Before the benchmarks it prints the peak
-// memory of one load against a budget of 1.5 times the decoded background
-// and one full-size ARGB bitmap per group.
+// Loading a benchmark map and drawing it for the first time, as the main
+// window does: the management reads the layer groups, the layer-group panel
+// and the map view are built offscreen, and the first click draws every
+// group, its PNG layer read on worker threads. The reference is the least
+// that any program showing that map has to do with the same libraries, with
+// no encode: the larger of the background decode (djpeg of libjpeg-turbo)
+// and the slowest single PNG layer decode (libpng into a kept buffer),
+// measured in the same run. Before the benchmarks it prints the peak memory
+// of one load.
+//
+// The map is 4000 x 3000 with 10 groups unless the first argument names
+// another, as WIDTHxHEIGHT:GROUPS ("16000x12000:5").
 
 #include "browse_session.h"
+#include "decode_floor.h"
+#include "png_decode.h"
 #include "ratio_reporter.h"
 #include "render_map.h"
 
@@ -18,18 +26,13 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-const QTemporaryDir &OutputDir()
-{
-    static QTemporaryDir Dir;
-    return Dir;
-}
+std::unique_ptr<TRenderMap> Map;
 
 void BM_LoadAndFirstDraw(benchmark::State &State)
 {
@@ -37,30 +40,25 @@ void BM_LoadAndFirstDraw(benchmark::State &State)
     std::unique_ptr<TBrowseSession> Session;
     for (auto _ : State) {
         Session.reset();
-        Session = std::make_unique<TBrowseSession>(View);
+        Session = std::make_unique<TBrowseSession>(View, *Map);
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_LoadAndFirstDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_VipsComposite(benchmark::State &State)
+void BM_DecodeFloor(benchmark::State &State)
 {
-    const QStringList Inputs
-        = QStringList { RenderMap::MapFolder() + QStringLiteral("/background.jpg") } + RenderMap::PngLayers();
-    const QString Over = QStringLiteral("2"); // vips' number of the blend mode "over"
-    QStringList Modes;
-    for (int I = 0; I < RenderMap::GroupCount; ++I)
-        Modes.append(Over);
-    const QStringList Arguments { QStringLiteral("composite"), Inputs.join(QLatin1Char(' ')),
-        OutputDir().filePath(QStringLiteral("vips.v")), Modes.join(QLatin1Char(' ')) };
+    TPngDecoder Decoder;
+    Decoder.Reserve(Map->Size().Width, Map->Size().Height);
+    TDecodeFloor Floor;
     for (auto _ : State) {
-        QProcess Process;
-        Process.start(QStringLiteral("vips"), Arguments);
-        if (!Process.waitForFinished(-1) || Process.exitStatus() != QProcess::NormalExit || Process.exitCode() != 0)
-            State.SkipWithError(qPrintable(QString::fromLocal8Bit(Process.readAllStandardError())));
+        Floor = MeasureDecodeFloor(State, *Map, Decoder);
+        State.SetIterationTime(Floor.Seconds());
     }
+    State.counters["djpeg_s"] = Floor.BackgroundSeconds;
+    State.counters["slowest_png_s"] = Floor.SlowestPngSeconds;
 }
-BENCHMARK(BM_VipsComposite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeFloor)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A line of /proc/self/status ("VmHWM", "VmRSS") in MiB.
 double StatusMiB(const char *Key)
@@ -87,17 +85,17 @@ void ReportPeakMemory()
     ResetPeakMemory();
     const double Before = StatusMiB("VmHWM:");
     TFrame_MainImage32 View(nullptr);
-    const TBrowseSession Session(View);
+    const TBrowseSession Session(View, *Map);
     const double Peak = StatusMiB("VmHWM:");
-    const double Bitmap = double(RenderMap::Width) * RenderMap::Height * 4 / (1024.0 * 1024.0);
-    const double Budget = 1.5 * Bitmap * (1 + RenderMap::GroupCount);
+    const int Groups = Map->Size().GroupCount;
+    const double Bitmap = Map->Size().BackgroundBytes() / (1024.0 * 1024.0);
+    const double Budget = 1.5 * Bitmap * (1 + Groups);
     const int Layers = View.Image32_Main()->Layers().Count();
     std::printf("Peak RSS after loading and drawing: %.0f MiB (%.0f MiB before loading); budget 1.5 x (background + "
-                "%d group bitmaps of %.1f MiB) = %.0f MiB; peak / budget = %.2f\n"
-                "The view holds the background and %d full-size layers (%d groups, the global group, the cross-hair "
-                "layer, the describe layer): %.0f MiB of bitmaps\n",
-        Peak, Before, RenderMap::GroupCount, Bitmap, Budget, Peak / Budget, Layers, RenderMap::GroupCount,
-        Bitmap * (1 + Layers));
+                "%d group bitmaps of %.1f MiB) = %.0f MiB; peak / budget = %.2f; peak / background = %.2f\n"
+                "The view holds the background and %d layers (%d groups, the global group, the cross-hair layer, "
+                "the describe layer), %.0f MiB if all were full-size bitmaps\n",
+        Peak, Before, Groups, Bitmap, Budget, Peak / Budget, Peak / Bitmap, Layers, Groups, Bitmap * (1 + Layers));
 }
 
 } // namespace
@@ -106,8 +104,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication App(argc, argv);
-    RenderMap::MapFolder();
-    const TDM DataModule(RenderMap::ProgramFolder());
+    Map = std::make_unique<TRenderMap>(
+        TakeMapSize(argc, argv, { RenderMap::Width, RenderMap::Height, RenderMap::GroupCount }));
+    std::printf("Map %s in %s\n", qPrintable(Map->Size().Caption()), qPrintable(Map->ProgramFolder()));
+    const TDM DataModule(Map->ProgramFolder());
     ReportPeakMemory();
-    return RunBenchmarksWithRatio(argc, argv, "BM_LoadAndFirstDraw", "BM_VipsComposite");
+    return RunBenchmarksWithRatio(argc, argv, "BM_LoadAndFirstDraw", "BM_DecodeFloor");
 }

@@ -1,15 +1,13 @@
 #include "browse_session.h"
 
-#include "render_map.h"
-
 #include "panel/frame_gslayer.h"
 #include "panel/frame_gslayers.h"
 
 #include <QRadioButton>
 
-TBrowseSession::TBrowseSession(TFrame_MainImage32 &View)
+TBrowseSession::TBrowseSession(TFrame_MainImage32 &View, const TRenderMap &Map)
 {
-    FLoading.ReadMap(RenderMap::MapFolder());
+    FLoading.ReadMap(Map.MapFolder());
     FLoading.LoadAsMainWindow(&View);
     FirstGroupItem(0).click();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "common/maploading.h"
+#include "render_map.h"
 
 class QRadioButton;
 class TFrame_MainImage32;
 
-// The benchmark map of render_map.h loaded as the main window loads a map:
+// A benchmark map of render_map.h, the shared one unless told, loaded as the main window loads a map:
 // the management reads the layer groups, the layer-group panel reports
 // every change to the map view's Draw, and the view is built. The map has
 // no global group to select, so the user's first click, on the first
@@ -15,7 +16,7 @@ class TFrame_MainImage32;
 class TBrowseSession
 {
 public:
-    explicit TBrowseSession(TFrame_MainImage32 &View);
+    explicit TBrowseSession(TFrame_MainImage32 &View, const TRenderMap &Map = RenderMap::Default());
 
     // The radio item of the first group's main layer Index (0 "M", 1 "N"),
     // whose click() selects it as a user's click does.

@@ -12,8 +12,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <QtConcurrent>
+
+#include <algorithm>
 
 namespace {
 
@@ -209,6 +212,19 @@ QString TRenderMapSize::Caption() const
 double TRenderMapSize::BackgroundBytes() const
 {
     return double(Width) * Height * 4;
+}
+
+TRenderMapSize TakeMapSize(int &Argc, char **Argv, TRenderMapSize Default)
+{
+    if (Argc < 2)
+        return Default;
+    const QRegularExpressionMatch Match
+        = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+):(\\d+)$")).match(QString::fromLocal8Bit(Argv[1]));
+    if (!Match.hasMatch())
+        return Default;
+    std::copy(Argv + 2, Argv + Argc + 1, Argv + 1);
+    --Argc;
+    return { Match.captured(1).toInt(), Match.captured(2).toInt(), Match.captured(3).toInt() };
 }
 
 TRenderMap::TRenderMap(TRenderMapSize Size)

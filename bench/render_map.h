@@ -16,6 +16,11 @@ struct TRenderMapSize
     double BackgroundBytes() const;
 };
 
+// The map size named by a program's first argument as WIDTHxHEIGHT:GROUPS
+// ("16000x12000:5"), which is then taken out of the arguments; Default when
+// the first argument names none.
+TRenderMapSize TakeMapSize(int &Argc, char **Argv, TRenderMapSize Default);
+
 // A large map for the rendering benchmarks: a photographic background of
 // Size and GroupCount chained layer groups of one main layer "M" each; the
 // first group also has a second main layer "N" (caption "Layer 0 second")
