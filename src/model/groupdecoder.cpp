@@ -8,6 +8,7 @@
 #include "picturereader.h"
 
 #include <QImageReader>
+#include <QSemaphore>
 #include <QThread>
 #include <QtConcurrent>
 
@@ -146,6 +147,18 @@ struct TRowPair
 
 constexpr int BandRows = 64;
 
+// Read(Args...) on a worker thread, then Ended released: the calling
+// thread learns of the reading's end without waiting for it unbounded.
+template <typename TRead, typename... TArgs>
+QFuture<TDecodedPNGLayer> RunReading(const std::shared_ptr<QSemaphore> &Ended, TRead Read, TArgs... Args)
+{
+    return QtConcurrent::run([Ended, Read, Args...] {
+        TDecodedPNGLayer Decoded = Read(Args...);
+        Ended->release();
+        return Decoded;
+    });
+}
+
 } // namespace
 
 void DrawPNGLayersOnClearedLayer(TBitmap32 &Layer, QSize Size, const TGSMainlayer &Mainlayer)
@@ -199,6 +212,7 @@ void TGroupDecoder::Next()
     if (Sequential())
         return DrawPNGLayersOnClearedLayer(*Job.Layer, FLayerSize, *Job.Mainlayer);
     const QString Error = FinishJob(*Job.Layer);
+    ReportProgress(int(FDone));
     if (!Error.isEmpty())
         throw EKivoError(Error);
 }
@@ -211,8 +225,7 @@ QString TGroupDecoder::FinishJob(TBitmap32 &Layer)
     const size_t Job = FDone - 1;
     QString Error;
     for (bool First = true; !FPending.empty() && FPending.front().Job == Job; First = false) {
-        const TDecodedPNGLayer Decoded = FPending.front().Future.takeResult();
-        FPending.pop_front();
+        const TDecodedPNGLayer Decoded = TakeFront();
         LaunchAhead();
         if (Error.isEmpty() && !Decoded.Error.isEmpty())
             Error = Decoded.Error;
@@ -220,6 +233,27 @@ QString TGroupDecoder::FinishJob(TBitmap32 &Layer)
             DrawInBands(Layer, Decoded.Bitmap);
     }
     return Error;
+}
+
+// The first pending reading's result, taken off the list once it is there;
+// meanwhile the progress is told at intervals, the job being read not yet
+// counted. The reading stays listed while it runs, so that the destructor
+// waits for it should telling the progress throw.
+TDecodedPNGLayer TGroupDecoder::TakeFront()
+{
+    TReading &Reading = FPending.front();
+    if (FOnProgress)
+        while (!Reading.Ended->tryAcquire(1, ProgressIntervalMs))
+            ReportProgress(int(FDone) - 1);
+    TDecodedPNGLayer Decoded = Reading.Future.takeResult();
+    FPending.pop_front();
+    return Decoded;
+}
+
+void TGroupDecoder::ReportProgress(int Done) const
+{
+    if (FOnProgress)
+        FOnProgress(Done, int(FJobs.size()));
 }
 
 void TGroupDecoder::LaunchAhead()
@@ -231,11 +265,13 @@ void TGroupDecoder::LaunchAhead()
 void TGroupDecoder::Launch()
 {
     const TGroupDecodeJob &Job = FJobs[FLaunchJob];
+    const auto Ended = std::make_shared<QSemaphore>();
     if (FLaunchIndex == 0)
         FPending.push_back(
-            { QtConcurrent::run(ReadFirst, Job.Layer, FLayerSize, FirstLayerImg(*Job.Mainlayer)), FLaunchJob });
+            { RunReading(Ended, ReadFirst, Job.Layer, FLayerSize, FirstLayerImg(*Job.Mainlayer)), FLaunchJob, Ended });
     else
-        FPending.push_back({ QtConcurrent::run(ReadOther, *Job.Mainlayer->GetLayerImg(FLaunchIndex)), FLaunchJob });
+        FPending.push_back(
+            { RunReading(Ended, ReadOther, *Job.Mainlayer->GetLayerImg(FLaunchIndex)), FLaunchJob, Ended });
     if (++FLaunchIndex == ReadingCount(Job)) {
         FLaunchJob++;
         FLaunchIndex = 0;

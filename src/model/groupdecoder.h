@@ -7,7 +7,11 @@
 #include "bitmap32.h"
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <vector>
+
+class QSemaphore;
 
 class TGSMainlayer;
 
@@ -54,6 +58,12 @@ struct TGroupDecodeJob
 class TGroupDecoder
 {
 public:
+    // Told on the calling thread, while Next waits for readings, about
+    // every ProgressIntervalMs and once more after each job: Done of Total
+    // jobs have their layers drawn.
+    using TOnProgress = std::function<void(int Done, int Total)>;
+    static constexpr int ProgressIntervalMs = 50;
+
     TGroupDecoder(std::vector<TGroupDecodeJob> Jobs, QSize LayerSize);
     // Waits for the readings still running; their layers may have been drawn.
     ~TGroupDecoder();
@@ -64,16 +74,23 @@ public:
     // Waits for the next job in list order, whose layer is then drawn;
     // throws EKivoError when one of its PNG layers cannot be read.
     void Next();
+    // Without one, Next waits without a word.
+    void SetOnProgress(TOnProgress OnProgress) { FOnProgress = std::move(OnProgress); }
 
 private:
     struct TReading
     {
         QFuture<TDecodedPNGLayer> Future;
         size_t Job = 0;
+        // Released by the reading when it ends, so that waiting for it can
+        // stop to tell the progress.
+        std::shared_ptr<QSemaphore> Ended;
     };
 
     bool Sequential() const;
     QString FinishJob(TBitmap32 &Layer);
+    TDecodedPNGLayer TakeFront();
+    void ReportProgress(int Done) const;
     void LaunchAhead();
     void Launch();
 
@@ -84,4 +101,5 @@ private:
     size_t FLaunchJob = 0; // the next reading to launch: its job
     int FLaunchIndex = 0; // and its PNG layer
     std::deque<TReading> FPending; // in list order
+    TOnProgress FOnProgress;
 };

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPropertyAnimation>
 
 TForm_Main::TForm_Main(QWidget *Parent)
@@ -61,6 +62,8 @@ TLayerGroupMgmt *TForm_Main::LayerGroupMgmt() const
 void TForm_Main::SetHooks()
 {
     FFrame_MainImage32->SetDoClickOnImagesFreePlace([this] { ToggleLayerPanel(); });
+    FFrame_MainImage32->SetDoShowDrawProgress(
+        [this](int Done, int Total) { ShowDrawProgress(Done, Total); }, [this] { ProgressBar_Draw->hide(); });
     FWatchPictureGroupBinding.Bind(
         [this](TPictureGroup *PictureGroup) { FFrame_MainImage32->WatchPictureGroup(*PictureGroup); });
     FShowQuickSpotBinding.Bind([this](TQuickSpotPicture *Spot) {

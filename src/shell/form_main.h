@@ -18,6 +18,7 @@ class QMenu;
 class QToolButton;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QVBoxLayout;
@@ -104,6 +105,8 @@ public:
     QWidget *Panel_BottomMain = nullptr;
     QWidget *Panel_LeftMain = nullptr;
     QLabel *StatusBarPanels[3] = {};
+    // Shown while a long map draw waits for its layer groups.
+    QProgressBar *ProgressBar_Draw = nullptr;
     QAction *Action_Refresh = nullptr;
     QAction *Action_DrawWithoutBoxes = nullptr;
     QAction *Action_Help = nullptr;
@@ -128,6 +131,7 @@ private:
     QWidget *CreateTopButtons();
     QWidget *CreateBottomArea();
     void CreateStatusBar();
+    void ShowDrawProgress(int Done, int Total);
     void CreateMenus();
     void Action_RefreshExecute();
     void Action_DrawWithoutBoxesExecute(bool Checked);

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -147,5 +148,18 @@ void TForm_Main::CreateStatusBar()
     StatusBarPanels[2] = AddStatusPanel(StatusBar_Main, 50, 1);
     StatusBarPanels[0]->setText(QStringLiteral("Ver 2.33 - by P.U.L.T.A"));
     StatusBarPanels[2]->setText(DM->FPrgPath);
+    ProgressBar_Draw = new QProgressBar(StatusBar_Main);
+    ProgressBar_Draw->setObjectName(QStringLiteral("ProgressBar_Draw"));
+    ProgressBar_Draw->setFormat(QStringLiteral("Drawing the map: %v of %m layer groups"));
+    ProgressBar_Draw->setMinimumWidth(280);
+    StatusBar_Main->addPermanentWidget(ProgressBar_Draw);
+    ProgressBar_Draw->hide();
     setStatusBar(StatusBar_Main);
+}
+
+void TForm_Main::ShowDrawProgress(int Done, int Total)
+{
+    ProgressBar_Draw->setRange(0, Total);
+    ProgressBar_Draw->setValue(Done);
+    ProgressBar_Draw->show();
 }

@@ -70,6 +70,20 @@ public:
     // Returns the side panels to rest.
     void Reset();
 
+    // Told while a draw that has lasted longer than the delay (about half a
+    // second) waits for PNG layers: Done of Total layer groups drawn. In
+    // between, the window handles the events that paint it, but no user
+    // input, so that nothing changes the map while it is drawn.
+    using TDoShowDrawProgress = std::function<void(int Done, int Total)>;
+    // Told once a draw that showed its progress has ended.
+    using TDoHideDrawProgress = std::function<void()>;
+    void SetDoShowDrawProgress(TDoShowDrawProgress Show, TDoHideDrawProgress Hide)
+    {
+        FDoShowDrawProgress = std::move(Show);
+        FDoHideDrawProgress = std::move(Hide);
+    }
+    void SetDrawProgressDelay(int Milliseconds) { FDrawProgressDelayMs = Milliseconds; }
+
     // The "Draw-Editor" panel, shown while a group offers direct editing.
     void SetDrawEditorVisible(bool Visible);
     bool DrawEditorVisible() const;
@@ -228,6 +242,9 @@ private:
     TDoChoosePGPosition DoChoosePGPositionSelect;
     TDoClickOnImagesFreePlace FDoClickOnImagesFreePlace;
     TDoFillPictureStrip FDoFillPictureStrip;
+    TDoShowDrawProgress FDoShowDrawProgress;
+    TDoHideDrawProgress FDoHideDrawProgress;
+    int FDrawProgressDelayMs = 500;
     TGSImageSlidePanel *FImageSlidePanel = nullptr;
     // The zoom from before "Zoom-Pos" was pressed.
     float FPressZoomScale = 1.0f;

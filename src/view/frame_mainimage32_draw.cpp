@@ -11,6 +11,8 @@
 #include "model/mapdocument.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QScrollArea>
 
 #include <vector>
@@ -38,6 +40,49 @@ public:
 
 private:
     TImage32 &FImage;
+};
+
+// A draw that lasts longer than the delay shows its progress at every word
+// from the decoder and lets the window paint meanwhile. User input waits in
+// the window system's queue until the draw has ended, so no click, key or
+// map change reaches the map while its layers are drawn. The map control
+// itself does not paint then: its repainting is suspended. The progress
+// goes when the draw ends, also by an exception.
+class TDrawProgress
+{
+public:
+    TDrawProgress(
+        TFrame_MainImage32::TDoShowDrawProgress Show, TFrame_MainImage32::TDoHideDrawProgress Hide, int DelayMs)
+        : FShow(std::move(Show))
+        , FHide(std::move(Hide))
+        , FDelayMs(DelayMs)
+    {
+        FTimer.start();
+    }
+    ~TDrawProgress()
+    {
+        if (FShown && FHide)
+            FHide();
+    }
+
+    TDrawProgress(const TDrawProgress &) = delete;
+    TDrawProgress &operator=(const TDrawProgress &) = delete;
+
+    void Tell(int Done, int Total)
+    {
+        if (!FShow || FTimer.elapsed() < FDelayMs)
+            return;
+        FShown = true;
+        FShow(Done, Total);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    const TFrame_MainImage32::TDoShowDrawProgress FShow;
+    const TFrame_MainImage32::TDoHideDrawProgress FHide;
+    const int FDelayMs;
+    QElapsedTimer FTimer;
+    bool FShown = false;
 };
 
 TVisualLayers &Visual(TLayerGroupBase &Group)
@@ -90,18 +135,21 @@ TBitmap32 &ClearedDescribeLayer(TBitmapLayer &Layer)
 // The groups that need it are drawn again; when there are several (the
 // first redraw after Build draws them all), their PNG layers are read
 // ahead on worker threads while the groups before them are finished here.
+// Waiting for them, a long draw shows its progress.
 void TFrame_MainImage32::Draw()
 {
     if (!FDocument || !FGlobalMapLayerGroup)
         return;
     QStringList Unreadable;
     {
+        TDrawProgress Progress(FDoShowDrawProgress, FDoHideDrawProgress, FDrawProgressDelayMs);
         const TRepaintSuspension Suspension(*FImage32_Main);
         Reset();
         TBitmap32 &Describe = ClearedDescribeLayer(*FMgmt->VisualLayers.LayerBase);
         const std::vector<TLayerGroupBase *> Groups = FDocument->GroupsInStackOrder();
         RestoreCachedLayers(Groups);
         TGroupDecoder Decoder(RedrawJobs(Groups), QSize(FOrgImageSize.x(), FOrgImageSize.y()));
+        Decoder.SetOnProgress([&Progress](int Done, int Total) { Progress.Tell(Done, Total); });
         for (TLayerGroupBase *Group : Groups)
             DrawGroup(*Group, Decoder, Describe, Unreadable);
         ShowDescribeLayer();

@@ -24,6 +24,7 @@ private slots:
     void SameAsOneAfterAnother();
     void UnreadablePngLayerStopsItsJobOnly_data();
     void UnreadablePngLayerStopsItsJobOnly();
+    void ProgressRisesToEveryJob();
     void DrawInBandsSameAsDraw_data();
     void DrawInBandsSameAsDraw();
 
@@ -181,6 +182,44 @@ void TestGroupDecoder::UnreadablePngLayerStopsItsJobOnly()
     QCOMPARE(Layers[0].Image(), Expected.Image());
     Decoder.Next();
     QCOMPARE(Layers[1].Image(), OneAfterAnother(*Next).Image());
+}
+
+// The progress is told on the calling thread with the same total every
+// time; the count never falls and reaches each job as Next hands it out,
+// an unreadable one included. The layers are drawn as without progress.
+void TestGroupDecoder::ProgressRisesToEveryJob()
+{
+    const QList<TPngLayer> Pngs { { "a", MapSize }, { "b", QSize(60, 200) }, { "c", MapSize } };
+    std::vector<std::unique_ptr<TGSMainlayer>> Loaded;
+    for (int I = 0; I < 4; ++I)
+        Loaded.push_back(WriteMainlayer(*FSandbox, QStringLiteral("M%1").arg(I), Pngs));
+    FSandbox->WriteFile(QStringLiteral("M1/b.png"), "not a picture");
+    std::vector<TBitmap32> Layers(Loaded.size(), UsedLayer());
+    std::vector<TGroupDecodeJob> Jobs;
+    for (size_t I = 0; I < Loaded.size(); ++I)
+        Jobs.push_back({ Loaded[I].get(), &Layers[I] });
+    QList<QPoint> Told; // (Done, Total)
+    bool OnCallingThread = true;
+    TGroupDecoder Decoder(Jobs, MapSize);
+    Decoder.SetOnProgress([&](int Done, int Total) {
+        Told << QPoint(Done, Total);
+        OnCallingThread = OnCallingThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+    });
+    for (int I = 0; I < int(Loaded.size()); ++I) {
+        try {
+            Decoder.Next();
+        } catch (const EKivoError &) {
+            QCOMPARE(I, 1);
+        }
+        QCOMPARE(Told.last(), QPoint(I + 1, int(Loaded.size())));
+        if (I != 1)
+            QCOMPARE(Layers[I].Image(), OneAfterAnother(*Loaded[I]).Image());
+    }
+    QVERIFY(OnCallingThread);
+    for (int I = 1; I < Told.size(); ++I) {
+        QCOMPARE(Told[I].y(), int(Loaded.size()));
+        QVERIFY2(Told[I].x() >= Told[I - 1].x(), "the count fell");
+    }
 }
 
 void TestGroupDecoder::DrawInBandsSameAsDraw_data()

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -48,6 +49,7 @@ private slots:
     void UnreadablePngLayerIsNamedAndTheMapLoads();
     void MapBeyondMemoryIsRefusedBeforeItsLayers();
     void NothingSelectedLoadsNothing();
+    void LongFirstDrawShowsProgressInStatusBar();
     void ViewMenuRefreshesAndLeavesOutBoxes();
     void DrawEditorShowsOnlyForDirectEditMaps();
     void ClosingSavesTheNotes_data();
@@ -314,6 +316,31 @@ void TestForm_Main::NothingSelectedLoadsNothing()
     QVERIFY(Form.LayerGroupMgmt() == nullptr);
     QCOMPARE(Form.LoadedMapIndex(), -1);
     QVERIFY(Form.GetStarted() != nullptr);
+}
+
+// The first draw of a map of five groups, made long by a draw-progress
+// delay of none: the status bar's progress shows the counts it reaches, up
+// to all the groups drawn, and goes when the map is drawn.
+void TestForm_Main::LongFirstDrawShowsProgressInStatusBar()
+{
+    TProgram Program;
+    Program.AddGroupsMap(QStringLiteral("Many"), 5);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    ShowActive(Form);
+    Form.Frame_MainImage32()->SetDrawProgressDelay(0);
+    auto *Bar = Form.findChild<QProgressBar *>(QStringLiteral("ProgressBar_Draw"));
+    QVERIFY(Bar && Bar->isHidden());
+    QStringList Shown;
+    connect(Bar, &QProgressBar::valueChanged, Bar, [Bar, &Shown] {
+        if (Bar->isVisible())
+            Shown << Bar->text();
+    });
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Many")));
+    QVERIFY(!Shown.isEmpty());
+    QVERIFY(Bar->maximum() > 1);
+    QCOMPARE(Shown.last(), QStringLiteral("Drawing the map: %1 of %1 layer groups").arg(Bar->maximum()));
+    QVERIFY(Bar->isHidden());
 }
 
 void TestForm_Main::ViewMenuRefreshesAndLeavesOutBoxes()
