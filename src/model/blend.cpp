@@ -69,30 +69,24 @@ bool BlockTransparent(const QRgb *Source)
     return AlphaBytesAre(Any, 0);
 }
 
-// x / 255 rounded in every 16-bit lane, as Div255Round; exact since every
-// intermediate stays below 65536.
+// x / 255 rounded in every 16-bit lane, as Div255Round: for y = x + 128
+// below 65536, (y + (y >> 8)) >> 8 equals y * 257 >> 16.
 __m128i Div255Round16(__m128i X)
 {
-    X = _mm_add_epi16(X, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(X, _mm_srli_epi16(X, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(X, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
-// The effective alpha of four pixels, in both 16-bit halves of each pixel's
-// 32-bit lane. Source alpha times Master is below 65536, so a 16-bit product
-// of the low halves is exact, and the high halves stay 0 through the division.
-__m128i EffectiveAlpha(__m128i Source, uint32_t Master)
+// Two pixels widened to eight 16-bit channels (blue, green, red, alpha),
+// mixed by their effective alphas as F * Fa + B * (255 - Fa), computed as
+// 255 * B + (F - B) * Fa. The products wrap around 16 bits but their sum,
+// at most 255 * 255, comes out exact.
+__m128i MixWide(__m128i F, __m128i B, uint32_t Master)
 {
-    __m128i Alpha = _mm_srli_epi32(Source, 24);
+    __m128i Fa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(F, 0xFF), 0xFF);
     if (Master != 255)
-        Alpha = Div255Round16(_mm_mullo_epi16(Alpha, _mm_set1_epi32(int(Master))));
-    return _mm_or_si128(Alpha, _mm_slli_epi32(Alpha, 16));
-}
-
-// Two pixels widened to eight 16-bit channels, mixed by their alphas.
-__m128i MixWide(__m128i F, __m128i B, __m128i Fa)
-{
-    const __m128i Fb = _mm_sub_epi16(_mm_set1_epi16(255), Fa);
-    return Div255Round16(_mm_add_epi16(_mm_mullo_epi16(F, Fa), _mm_mullo_epi16(B, Fb)));
+        Fa = Div255Round16(_mm_mullo_epi16(Fa, _mm_set1_epi16(short(Master))));
+    const __m128i Kept = _mm_sub_epi16(_mm_slli_epi16(B, 8), B);
+    return Div255Round16(_mm_add_epi16(Kept, _mm_mullo_epi16(_mm_sub_epi16(F, B), Fa)));
 }
 
 void BlendQuad(QRgb *Dest, const QRgb *Source, uint32_t Master)
@@ -106,10 +100,9 @@ void BlendQuad(QRgb *Dest, const QRgb *Source, uint32_t Master)
         return;
     }
     const __m128i B = Load(Dest);
-    const __m128i Fa = EffectiveAlpha(F, Master);
     const __m128i Zero = _mm_setzero_si128();
-    const __m128i Low = MixWide(_mm_unpacklo_epi8(F, Zero), _mm_unpacklo_epi8(B, Zero), _mm_unpacklo_epi32(Fa, Fa));
-    const __m128i High = MixWide(_mm_unpackhi_epi8(F, Zero), _mm_unpackhi_epi8(B, Zero), _mm_unpackhi_epi32(Fa, Fa));
+    const __m128i Low = MixWide(_mm_unpacklo_epi8(F, Zero), _mm_unpacklo_epi8(B, Zero), Master);
+    const __m128i High = MixWide(_mm_unpackhi_epi8(F, Zero), _mm_unpackhi_epi8(B, Zero), Master);
     _mm_storeu_si128(To, _mm_packus_epi16(Low, High));
 }
 
