@@ -12,7 +12,9 @@
 // line) at a time for full transparency and blends only the blocks that hold
 // some alpha. Memory, not arithmetic, sets its speed: the destination pixels
 // of those blocks are scattered, so the row is scanned one chunk ahead and
-// their loads are prefetched while the chunk before is blended. Inside a
+// their loads are prefetched while the chunk before is blended; the source
+// is prefetched a page ahead, as blending a chunk would otherwise leave the
+// memory idle and reading the source is most of the work. Inside a
 // block, fully transparent pixels are left alone and fully opaque ones are
 // copied when no master opacity applies; the blend rule gives exactly that
 // for them, so every path writes the same pixels.
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int BlockSize = 16;
 constexpr int ChunkBlocks = 32;
+constexpr uintptr_t SourceAhead = 4096;
 
 // The blocks of one chunk that are not fully transparent.
 struct TChunk
@@ -130,16 +133,27 @@ void BlendBlock(QRgb *Dest, const QRgb *Source, uint32_t Master)
 
 #endif
 
+// Asks for the source line SourceAhead bytes on, so that memory keeps
+// streaming the source while a chunk is blended. The address is computed as
+// an integer: it may lie past the end of the source, which a prefetch
+// tolerates.
+void PrefetchSourceAhead(const QRgb *Source)
+{
+    __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(Source) + SourceAhead));
+}
+
 // Collects the blocks First <= b < Last that are not fully transparent and
 // prefetches their destination pixels.
 void ScanChunk(TChunk &Chunk, QRgb *Dest, const QRgb *Source, int First, int Last)
 {
     Chunk.Count = 0;
-    for (int Block = First; Block < Last; ++Block)
+    for (int Block = First; Block < Last; ++Block) {
+        PrefetchSourceAhead(Source + Block * BlockSize);
         if (!BlockTransparent(Source + Block * BlockSize)) {
             __builtin_prefetch(Dest + Block * BlockSize, 1);
             Chunk.Blocks[Chunk.Count++] = Block;
         }
+    }
 }
 
 void BlendChunk(const TChunk &Chunk, QRgb *Dest, const QRgb *Source, uint32_t Master)
