@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QImageReader>
 
 namespace {
 
@@ -37,9 +36,7 @@ void BM_DecodePng(benchmark::State &State)
 {
     const QString Png = RenderMap::PngLayers().constFirst();
     for (auto _ : State) {
-        QImageReader Reader(Png, "png");
-        const QImage Image = Reader.read();
-        benchmark::DoNotOptimize(Image.constBits());
+        RenderMap::ReadPng(Png);
     }
 }
 BENCHMARK(BM_DecodePng)->Unit(benchmark::kMillisecond);

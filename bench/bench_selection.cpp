@@ -5,16 +5,12 @@
 // PNG layer alone with the same reader.
 
 #include "browse_session.h"
-#include "ratio_reporter.h"
 #include "render_map.h"
 
-#include "model/dm.h"
 #include "view/frame_mainimage32.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QImageReader>
 #include <QRadioButton>
 
 namespace {
@@ -39,9 +35,7 @@ void BM_DecodePng(benchmark::State &State)
     int Item = 0;
     for (auto _ : State) {
         Item = 1 - Item;
-        QImageReader Reader(Pngs[Item], "png");
-        const QImage Image = Reader.read();
-        benchmark::DoNotOptimize(Image.constBits());
+        RenderMap::ReadPng(Pngs[Item]);
     }
 }
 BENCHMARK(BM_DecodePng)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -50,9 +44,5 @@ BENCHMARK(BM_DecodePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication App(argc, argv);
-    RenderMap::MapFolder();
-    const TDM DataModule(RenderMap::ProgramFolder());
-    return RunBenchmarksWithRatio(argc, argv, "BM_SelectionChange", "BM_DecodePng");
+    return RunBrowseBenchmarks(argc, argv, "BM_SelectionChange", "BM_DecodePng");
 }

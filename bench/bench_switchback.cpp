@@ -5,16 +5,12 @@
 // reader, which a view that keeps recently shown main layers need not do.
 
 #include "browse_session.h"
-#include "ratio_reporter.h"
 #include "render_map.h"
 
-#include "model/dm.h"
 #include "view/frame_mainimage32.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QImageReader>
 #include <QRadioButton>
 
 namespace {
@@ -37,9 +33,7 @@ void BM_DecodePng(benchmark::State &State)
 {
     const QString Png = RenderMap::PngLayers().constFirst();
     for (auto _ : State) {
-        QImageReader Reader(Png, "png");
-        const QImage Image = Reader.read();
-        benchmark::DoNotOptimize(Image.constBits());
+        RenderMap::ReadPng(Png);
     }
 }
 BENCHMARK(BM_DecodePng)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -48,9 +42,5 @@ BENCHMARK(BM_DecodePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication App(argc, argv);
-    RenderMap::MapFolder();
-    const TDM DataModule(RenderMap::ProgramFolder());
-    return RunBenchmarksWithRatio(argc, argv, "BM_SwitchBack", "BM_DecodePng");
+    return RunBrowseBenchmarks(argc, argv, "BM_SwitchBack", "BM_DecodePng");
 }

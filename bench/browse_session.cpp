@@ -3,6 +3,11 @@
 #include "panel/frame_gslayer.h"
 #include "panel/frame_gslayers.h"
 
+#include "ratio_reporter.h"
+
+#include "model/dm.h"
+
+#include <QApplication>
 #include <QRadioButton>
 
 TBrowseSession::TBrowseSession(TFrame_MainImage32 &View, const TRenderMap &Map)
@@ -19,4 +24,13 @@ QRadioButton &TBrowseSession::FirstGroupItem(int Index) const
         if (Item->text() == Caption)
             return *Item;
     qFatal("no main layer %s in the first group", qPrintable(Caption));
+}
+
+int RunBrowseBenchmarks(int &Argc, char **Argv, const char *Measured, const char *Reference)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication App(Argc, Argv);
+    RenderMap::MapFolder();
+    const TDM DataModule(RenderMap::ProgramFolder());
+    return RunBenchmarksWithRatio(Argc, Argv, Measured, Reference);
 }

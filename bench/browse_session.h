@@ -25,3 +25,8 @@ public:
 private:
     TMapLoading FLoading;
 };
+
+// The main of a benchmark on the shared map with the real panel and view:
+// offscreen, the map generated, the program folder's data module, then the
+// benchmarks, ending with the ratio Measured / Reference.
+int RunBrowseBenchmarks(int &Argc, char **Argv, const char *Measured, const char *Reference);

@@ -1,5 +1,9 @@
 #include "render_map.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QImageReader>
+
 #include "photograph.h"
 
 #include "model/writeservice.h"
@@ -291,6 +295,13 @@ QString SecondPngLayer()
 QString FirstSelection()
 {
     return TRenderMap::FirstSelection();
+}
+
+void ReadPng(const QString &Png)
+{
+    QImageReader Reader(Png, "png");
+    const QImage Image = Reader.read();
+    benchmark::DoNotOptimize(Image.constBits());
 }
 
 } // namespace RenderMap

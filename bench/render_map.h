@@ -71,4 +71,8 @@ QStringList PngLayers();
 QString SecondPngLayer();
 QString FirstSelection();
 
+// Reads the PNG file Png with the image reader the program uses, the
+// reference that the redraw benchmarks compare with.
+void ReadPng(const QString &Png);
+
 } // namespace RenderMap
