@@ -149,12 +149,14 @@ QImage TBitmapLayerStack::ComposeRect(const QRect &MapRect) const
     if (Area.isEmpty())
         return QImage();
     TBitmap32 Canvas;
-    Canvas.Assign(FBackground.Image().copy(Area));
+    Canvas.Assign(FBackground.Copy(Area));
     for (const auto &Layer : FLayers)
         if (Layer->Visible())
             Canvas.Draw(Layer->Position().x() - Area.left(), Layer->Position().y() - Area.top(), Layer->Bitmap(),
                 Layer->MasterAlpha());
-    QImage Composed = Opaque(std::move(Canvas.Image()));
+    QImage Pixels = Canvas.Image();
+    Canvas = TBitmap32(); // the pixels are Pixels' alone, so that Opaque does not copy them
+    QImage Composed = Opaque(std::move(Pixels));
     Composed.setOffset(Area.topLeft());
     return Composed;
 }

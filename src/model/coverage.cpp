@@ -16,21 +16,36 @@ int MixChannel(int From, int To, qreal T)
     return int(std::lround(From + (To - From) * T));
 }
 
+// Blends ColorAt(i) into Row[i] by its alpha times Coverage[i], i < Count.
+template <typename TColorAt> void BlendCoverageRun(const uchar *Coverage, QRgb *Row, int Count, TColorAt ColorAt)
+{
+    for (int I = 0; I < Count; ++I) {
+        if (Coverage[I] == 0)
+            continue;
+        const QRgb Color = ColorAt(I);
+        const uint32_t Fa = MulAlpha(qAlpha(Color), Coverage[I]);
+        if (Fa != 0)
+            Row[I] = BlendPixel(Color, Row[I], Fa);
+    }
+}
+
 // Blends ColorAt(x, y), for bitmap pixel (x, y), into every pixel of Area
-// by the colour's alpha times the pixel's coverage in Mask.
+// by the colour's alpha times the pixel's coverage in Mask. Target's tiles
+// are drawn on only where the mask covers something.
 template <typename TColorAt>
 void BlendCoverage(const QImage &Mask, const QRect &Area, TBitmap32 &Target, TColorAt ColorAt)
 {
     for (int Y = 0; Y < Mask.height(); ++Y) {
         const uchar *Coverage = Mask.constScanLine(Y);
-        QRgb *Row = reinterpret_cast<QRgb *>(Target.Image().scanLine(Area.top() + Y)) + Area.left();
-        for (int X = 0; X < Mask.width(); ++X) {
-            if (Coverage[X] == 0)
-                continue;
-            const QRgb Color = ColorAt(Area.left() + X, Area.top() + Y);
-            const uint32_t Fa = MulAlpha(qAlpha(Color), Coverage[X]);
-            if (Fa != 0)
-                Row[X] = BlendPixel(Color, Row[X], Fa);
+        for (int X = 0; X < Mask.width();) {
+            int Count = 0;
+            Target.ConstRun(Area.left() + X, Area.top() + Y, Count);
+            Count = std::min(Count, Mask.width() - X);
+            int RunCount = 0;
+            if (std::any_of(Coverage + X, Coverage + X + Count, [](uchar C) { return C != 0; }))
+                BlendCoverageRun(Coverage + X, Target.Run(Area.left() + X, Area.top() + Y, RunCount), Count,
+                    [&ColorAt, &Area, X, Y](int I) { return ColorAt(Area.left() + X + I, Area.top() + Y); });
+            X += Count;
         }
     }
 }
@@ -86,7 +101,6 @@ void TCoverageMask::BlendPattern(TBitmap32 &Target, const TBitmap32 &Pattern) co
         return;
     const int Width = Pattern.Width();
     const int Height = Pattern.Height();
-    BlendCoverage(FImage, FArea, Target, [&Pattern, Width, Height](int X, int Y) {
-        return reinterpret_cast<const QRgb *>(Pattern.Image().constScanLine(Y % Height))[X % Width];
-    });
+    BlendCoverage(FImage, FArea, Target,
+        [&Pattern, Width, Height](int X, int Y) { return Pattern.Pixel(X % Width, Y % Height); });
 }

@@ -6,6 +6,7 @@
 #include "layerimg.h"
 #include "picturememory.h"
 #include "picturereader.h"
+#include "tiledpng.h"
 
 #include <QImageReader>
 #include <QSemaphore>
@@ -17,44 +18,13 @@
 
 namespace {
 
-// Every pixel := itself blended by its own alpha over a transparent pixel
-// (the blend rule with B = 0): opaque pixels stay, fully transparent ones
-// become all four bytes 0, the others have every channel scaled by alpha.
-void BlendOverTransparent(QImage &Image)
-{
-    const int Width = Image.width();
-    for (int Y = 0; Y < Image.height(); ++Y) {
-        QRgb *Row = reinterpret_cast<QRgb *>(Image.scanLine(Y));
-        for (int X = 0; X < Width; ++X)
-            if (Row[X] != 0 && Row[X] < 0xFF000000u)
-                Row[X] = BlendPixel(Row[X], 0, Row[X] >> 24);
-    }
-}
-
-// Reads the PNG of Img into Layer's pixels when it has Size and straight
-// alpha, so that the layer needs neither clearing nor a second bitmap.
-// False, with Layer's pixels undefined, when that does not apply.
+// Reads the PNG of Img into Layer's tiles when it has Size, so that the
+// layer needs no second bitmap. False, with Layer's pixels undefined, when
+// that does not apply.
 bool ReadStraight(TBitmap32 &Layer, QSize Size, const TLayerImg &Img)
 {
-    QImageReader Reader(Img.PNGImageFileNamePath, "png");
-    PreparePictureReader(Reader);
-    // canRead first: asking a file that is no PNG for its size has libpng
-    // print a warning, which the reading below reports properly instead.
-    if (!Reader.canRead() || Reader.size() != Size || Reader.imageFormat() != QImage::Format_ARGB32)
-        return false;
-    QImage &Pixels = Layer.Image();
-    if (!Reader.read(&Pixels) || Pixels.size() != Size || Pixels.format() != QImage::Format_ARGB32)
-        return false;
-    BlendOverTransparent(Pixels);
-    return true;
-}
-
-void ClearTo(TBitmap32 &Layer, QSize Size)
-{
-    if (Layer.Width() == Size.width() && Layer.Height() == Size.height())
-        Layer.Clear();
-    else
-        Layer.SetSize(Size.width(), Size.height());
+    return ReadTiledPNG(Img.PNGImageFileNamePath, Layer, TPNGPixels::OverTransparent)
+        && QSize(Layer.Width(), Layer.Height()) == Size;
 }
 
 // Layer := a transparent bitmap of Size with First, when given, drawn on
@@ -63,7 +33,7 @@ void DrawFirstPNGLayer(TBitmap32 &Layer, QSize Size, const std::optional<TLayerI
 {
     if (First && ReadStraight(Layer, Size, *First))
         return;
-    ClearTo(Layer, Size);
+    Layer.SetSize(Size.width(), Size.height());
     if (!First)
         return;
     TBitmap32 PNGLayer;
@@ -120,32 +90,9 @@ size_t MaxPending(QSize LayerSize)
     return size_t(std::min<qint64>(ByMemory, 2 * qint64(std::max(QThread::idealThreadCount(), 1))));
 }
 
-// The rows that two bitmaps drawn at the origin share, as raw pixel
-// addresses taken on the calling thread, so that the bands touch neither
-// bitmap's bookkeeping.
-struct TRowPair
-{
-    uchar *Dest;
-    qsizetype DestStride;
-    const uchar *Source;
-    qsizetype SourceStride;
-    int Count;
-    bool Opaque;
-
-    void DrawRows(int Top, int Bottom) const
-    {
-        for (int Row = Top; Row < Bottom; ++Row) {
-            QRgb *To = reinterpret_cast<QRgb *>(Dest + Row * DestStride);
-            const QRgb *From = reinterpret_cast<const QRgb *>(Source + Row * SourceStride);
-            if (Opaque)
-                std::copy(From, From + Count, To);
-            else
-                BlendRow(To, From, Count, 255);
-        }
-    }
-};
-
-constexpr int BandRows = 64;
+// A band of rows for one worker: whole tiles, so that no two workers draw
+// on the same tile.
+constexpr int BandRows = TBitmap32::TileSize;
 
 // Read(Args...) on a worker thread, then Ended released: the calling
 // thread learns of the reading's end without waiting for it unbounded.
@@ -175,15 +122,14 @@ void DrawPNGLayersOnClearedLayer(TBitmap32 &Layer, QSize Size, const TGSMainlaye
 void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source)
 {
     const int Rows = std::min(Dest.Height(), Source.Height());
-    const int Count = std::min(Dest.Width(), Source.Width());
-    if (Rows <= BandRows || Count <= 0)
+    if (Rows <= BandRows)
         return Dest.Draw(0, 0, Source);
-    const TRowPair Pair { Dest.Image().bits(), Dest.Image().bytesPerLine(), Source.Image().constBits(),
-        Source.Image().bytesPerLine(), Count, Source.DrawMode == TDrawMode::dmOpaque };
+    Dest.PrepareForThreads();
     std::vector<int> Tops;
     for (int Top = 0; Top < Rows; Top += BandRows)
         Tops.push_back(Top);
-    QtConcurrent::blockingMap(Tops, [&Pair, Rows](int Top) { Pair.DrawRows(Top, std::min(Top + BandRows, Rows)); });
+    QtConcurrent::blockingMap(
+        Tops, [&Dest, &Source](int Top) { Dest.DrawRows(0, 0, Source, 255, Top, Top + BandRows); });
 }
 
 TGroupDecoder::TGroupDecoder(std::vector<TGroupDecodeJob> Jobs, QSize LayerSize)

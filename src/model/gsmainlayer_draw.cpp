@@ -10,6 +10,7 @@
 #include "kivoerror.h"
 #include "loaderrorlist.h"
 #include "picturereader.h"
+#include "tiledpng.h"
 
 #include <QCollator>
 #include <QFileInfo>
@@ -167,13 +168,15 @@ QStringList SortedMarkers(const TGSLayer &Layer)
 
 void TLayerImg::DrawToBmp32(TBitmap32 &Bmp) const
 {
+    if (ReadTiledPNG(PNGImageFileNamePath, Bmp, TPNGPixels::AsStored))
+        return;
     QImageReader Reader(PNGImageFileNamePath, "png");
     PreparePictureReader(Reader);
     const QImage Image = Reader.read();
     if (Image.isNull())
         throw EKivoError(
             QStringLiteral("Cannot read the PNG layer \"%1\": %2").arg(PNGImageFileNamePath, Reader.errorString()));
-    Bmp.Assign(Image);
+    AssignTiled(Bmp, Image, TPNGPixels::AsStored);
 }
 
 void TGSMainlayer::DrawToLayer_PNG(TBitmap32 &ABitmap) const

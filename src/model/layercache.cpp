@@ -31,7 +31,7 @@ void TLayerCache::Store(const TLayerCacheKey &Key, const TBitmap32 &Layer)
             Entry = Erase(Entry);
         else
             ++Entry;
-    const qint64 Bytes = Layer.Image().sizeInBytes();
+    const qint64 Bytes = Layer.StoredBytes();
     FEntries.push_front({ Key, Layer, Bytes });
     FBytes += Bytes;
     Evict();

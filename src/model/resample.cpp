@@ -79,9 +79,9 @@ QRgb MixWeighted(const QRgb (&Pixels)[4], const uint32_t (&Weights)[4])
         RoundedQuotient(Alpha, 65536));
 }
 
-const QRgb *SourceRow(const TBitmap32 &Source, int Y)
+const QRgb *SourceRow(const QImage &Source, int Y)
 {
-    return reinterpret_cast<const QRgb *>(Source.Image().constScanLine(Y));
+    return reinterpret_cast<const QRgb *>(Source.constScanLine(Y));
 }
 
 // Top and Bottom are the source rows of the vertical tap, whose weight for
@@ -96,7 +96,7 @@ QRgb SampleBilinear(const QRgb *Top, const QRgb *Bottom, const TTap &X, uint32_t
 }
 
 void SampleRow(
-    const TBitmap32 &Source, const std::vector<TTap> &Columns, const TTap &Row, TSampling Sampling, QRgb *Samples)
+    const QImage &Source, const std::vector<TTap> &Columns, const TTap &Row, TSampling Sampling, QRgb *Samples)
 {
     const QRgb *Top = SourceRow(Source, Row.Low);
     const QRgb *Bottom = SourceRow(Source, Row.High);
@@ -123,18 +123,18 @@ QTransform FacingForward(const QTransform &Transform, const QSize &SourceSize)
 }
 
 // Source sampled at the point that Inverse maps (X, Y) to.
-QRgb SampleBack(const TBitmap32 &Source, const QTransform &Inverse, double X, double Y)
+QRgb SampleBack(const QImage &Source, const QTransform &Inverse, double X, double Y)
 {
     const double W = Inverse.m13() * X + Inverse.m23() * Y + Inverse.m33();
     if (!(W > 0))
         return 0;
     const double U = (Inverse.m11() * X + Inverse.m21() * Y + Inverse.m31()) / W;
     const double V = (Inverse.m12() * X + Inverse.m22() * Y + Inverse.m32()) / W;
-    if (!(U >= 0 && U < Source.Width() && V >= 0 && V < Source.Height()))
+    if (!(U >= 0 && U < Source.width() && V >= 0 && V < Source.height()))
         return 0;
-    const TTap Row = BilinearTap(V, Source.Height());
+    const TTap Row = BilinearTap(V, Source.height());
     return SampleBilinear(
-        SourceRow(Source, Row.Low), SourceRow(Source, Row.High), BilinearTap(U, Source.Width()), Row.Frac);
+        SourceRow(Source, Row.Low), SourceRow(Source, Row.High), BilinearTap(U, Source.width()), Row.Frac);
 }
 
 } // namespace
@@ -148,14 +148,11 @@ void StretchDraw(TBitmap32 &Target, const QRect &DestRect, const TBitmap32 &Sour
     for (int X = Area.left(); X <= Area.right(); ++X)
         Columns.push_back(StretchTap(X - DestRect.left(), DestRect.width(), Source.Width(), Sampling));
     std::vector<QRgb> Samples(Columns.size());
+    const QImage Pixels = Source.Image();
     for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
         const TTap Row = StretchTap(Y - DestRect.top(), DestRect.height(), Source.Height(), Sampling);
-        SampleRow(Source, Columns, Row, Sampling, Samples.data());
-        QRgb *Dest = reinterpret_cast<QRgb *>(Target.Image().scanLine(Y)) + Area.left();
-        if (Source.DrawMode == TDrawMode::dmOpaque)
-            std::copy(Samples.begin(), Samples.end(), Dest);
-        else
-            BlendRow(Dest, Samples.data(), Area.width(), uint32_t(std::min(MasterAlpha, 255)));
+        SampleRow(Pixels, Columns, Row, Sampling, Samples.data());
+        Target.DrawPixels(Area.left(), Y, Samples.data(), Area.width(), Source.DrawMode, MasterAlpha);
     }
 }
 
@@ -164,13 +161,15 @@ TBitmap32 TransformBitmap(const TBitmap32 &Source, const QTransform &Transform, 
     TBitmap32 Result(Size.width(), Size.height());
     Result.DrawMode = Source.DrawMode;
     bool Invertible = false;
-    const QTransform Inverse = FacingForward(Transform, Source.Image().size()).inverted(&Invertible);
+    const QTransform Inverse = FacingForward(Transform, QSize(Source.Width(), Source.Height())).inverted(&Invertible);
     if (!Invertible || Source.Empty() || Result.Empty())
         return Result;
+    const QImage Pixels = Source.Image();
+    std::vector<QRgb> Row(size_t(Result.Width()));
     for (int Y = 0; Y < Result.Height(); ++Y) {
-        QRgb *Row = reinterpret_cast<QRgb *>(Result.Image().scanLine(Y));
         for (int X = 0; X < Result.Width(); ++X)
-            Row[X] = SampleBack(Source, Inverse, X + 0.5, Y + 0.5);
+            Row[size_t(X)] = SampleBack(Pixels, Inverse, X + 0.5, Y + 0.5);
+        Result.DrawPixels(0, Y, Row.data(), Result.Width(), TDrawMode::dmOpaque);
     }
     return Result;
 }

@@ -101,23 +101,13 @@ bool NeedsRedraw(TLayerGroupBase &Group)
             || Layers.LayerBase_ChangeTimeStamp_Drawed != Selected->ChangeTimeStamp());
 }
 
-// A layer whose pixels the layer cache shares lets go of them, so that
-// reading PNG layers into it does not copy them first.
-TBitmap32 &UnsharedLayer(TLayerGroupBase &Group)
-{
-    TBitmap32 &Layer = Visual(Group).LayerBase->Bitmap();
-    if (!Layer.Image().isDetached())
-        Layer.Image() = QImage();
-    return Layer;
-}
-
 // The PNG layers to read for this redraw, in stack order.
 std::vector<TGroupDecodeJob> RedrawJobs(const std::vector<TLayerGroupBase *> &Groups)
 {
     std::vector<TGroupDecodeJob> Jobs;
     for (TLayerGroupBase *Group : Groups)
         if (NeedsRedraw(*Group))
-            Jobs.push_back({ Group->SelectedMainlayer(), &UnsharedLayer(*Group) });
+            Jobs.push_back({ Group->SelectedMainlayer(), &Visual(*Group).LayerBase->Bitmap() });
     return Jobs;
 }
 

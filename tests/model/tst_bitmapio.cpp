@@ -51,10 +51,10 @@ void TestBitmapIO::ScaleBitmapToFit()
 void TestBitmapIO::ScaleKeepsTransparency()
 {
     TBitmap32 Bitmap(40, 20);
-    Bitmap.Image().fill(qRgba(255, 0, 0, 255));
+    Bitmap.Clear(qRgba(255, 0, 0, 255));
     for (int X = 0; X < 20; ++X)
         for (int Y = 0; Y < 20; ++Y)
-            Bitmap.Image().setPixel(X, Y, 0);
+            Bitmap.SetPixel(X, Y, 0);
     const std::unique_ptr<TBitmap32> Scaled = ::ScaleBitmapToFit(Bitmap, QPoint(80, 80));
     QCOMPARE(Scaled->Width(), 80);
     QCOMPARE(qAlpha(Scaled->Image().pixel(5, 20)), 0);
@@ -65,9 +65,9 @@ void TestBitmapIO::PngRoundTripKeepsStraightAlpha()
 {
     TSandbox Sandbox;
     TBitmap32 Bitmap(3, 2);
-    Bitmap.Image().setPixel(0, 0, qRgba(10, 20, 30, 128));
-    Bitmap.Image().setPixel(1, 0, qRgba(200, 100, 50, 1));
-    Bitmap.Image().setPixel(2, 1, qRgba(255, 255, 255, 255));
+    Bitmap.SetPixel(0, 0, qRgba(10, 20, 30, 128));
+    Bitmap.SetPixel(1, 0, qRgba(200, 100, 50, 1));
+    Bitmap.SetPixel(2, 1, qRgba(255, 255, 255, 255));
     const QString File = Sandbox.Path(QStringLiteral("layer.png"));
     QVERIFY(SavePNGFromBitmap(Bitmap, File).Ok());
 

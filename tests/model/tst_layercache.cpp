@@ -80,7 +80,7 @@ void TestLayerCache::DrawingOnTheShownLayerLeavesTheKeptOneAlone()
     TBitmap32 Shown = Layer(0xffff0000);
     Cache.Store(Key(0), Shown);
     Shown.SetPixel(3, 4, 0xff00ff00);
-    Shown.Image().bits()[0] = 0;
+    Shown.SetPixel(0, 0, 0);
     QCOMPARE(Cache.Find(Key(0))->Image(), Layer(0xffff0000).Image());
 }
 

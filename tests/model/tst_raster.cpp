@@ -224,7 +224,7 @@ void TestRaster::FillIsClippedToTheBitmap()
     TBitmap32 Clipped(12, 12);
     FillPath(Clipped, Circle, qRgba(10, 200, 30, 255));
     TBitmap32 Expected(12, 12);
-    Expected.Image() = Whole.Image().copy(10, 10, 12, 12);
+    Expected.Assign(Whole.Image().copy(10, 10, 12, 12));
     QCOMPARE(FirstDifference(Clipped, Expected), QString());
     FillPath(Clipped, Circle.translated(-100, 0), 0xFFFFFFFF);
     QCOMPARE(FirstDifference(Clipped, Expected), QString());
@@ -473,7 +473,7 @@ void TestRaster::StretchIsClipped()
         TBitmap32 Clipped(8, 7);
         StretchDraw(Clipped, QRect(-5, -4, 13, 11), Source, Sampling);
         TBitmap32 Expected(8, 7);
-        Expected.Image() = Whole.Image().copy(5, 4, 8, 7);
+        Expected.Assign(Whole.Image().copy(5, 4, 8, 7));
         QCOMPARE(FirstDifference(Clipped, Expected), QString());
     }
 }
