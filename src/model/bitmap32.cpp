@@ -56,9 +56,9 @@ void TBitmap32::Clear(QRgb Color)
     HoldWhole(std::move(Filled));
 }
 
-void TBitmap32::Assign(const QImage &Image)
+void TBitmap32::Assign(QImage Image)
 {
-    QImage Converted = Image.convertToFormat(QImage::Format_ARGB32);
+    QImage Converted = std::move(Image).convertToFormat(QImage::Format_ARGB32);
     if (Converted.isNull())
         SetSize(0, 0);
     else

@@ -45,8 +45,10 @@ public:
     void Clear(QRgb Color = 0);
 
     // Takes Image's size and pixels, converted to straight ARGB32, as one
-    // picture that shares Image's pixels where no conversion was needed.
-    void Assign(const QImage &Image);
+    // picture. Image's pixels are shared where no conversion is needed, and
+    // converted in place where nobody else holds them (an opaque RGB32
+    // picture handed over with std::move, say).
+    void Assign(QImage Image);
 
     // The pixels as one picture: a whole one shares its pixels, a tiled one
     // is put together (a transparent picture where no tile is kept).

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,44 @@ bool LoadJPEGToBitmap(TBitmap32 *Bitmap, const QString &FileName)
 {
     if (!Bitmap || !QFileInfo(FileName).isFile())
         return false;
-    const TPicture Picture = ReadPicture(FileName, TPictureKind::MapPicture);
+    TPicture Picture = ReadPicture(FileName, TPictureKind::MapPicture);
     if (!Picture.Ok())
         throw EKivoError(Picture.Error);
-    Bitmap->Assign(Picture.Image.convertToFormat(QImage::Format_RGB32));
+    Bitmap->Assign(std::move(Picture.Image).convertToFormat(QImage::Format_RGB32));
     return true;
+}
+
+namespace {
+
+// The bitmap as read on a worker thread, or the error that stopped it.
+struct TReadBitmap
+{
+    TBitmap32 Bitmap;
+    QString Error;
+};
+
+TReadBitmap ReadJPEG(const QString &FileName)
+{
+    TReadBitmap Read;
+    try {
+        LoadJPEGToBitmap(&Read.Bitmap, FileName);
+    } catch (const EKivoError &Error) {
+        Read.Error = Error.Message();
+    }
+    return Read;
+}
+
+} // namespace
+
+TBitmapSource ReadJPEGOnWorker(const QString &FileName)
+{
+    QFuture<TReadBitmap> Reading = QtConcurrent::run(ReadJPEG, FileName);
+    return [Reading]() mutable {
+        TReadBitmap Read = Reading.takeResult();
+        if (!Read.Error.isEmpty())
+            throw EKivoError(Read.Error);
+        return std::move(Read.Bitmap);
+    };
 }
 
 bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName)
@@ -29,10 +63,10 @@ bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName)
         return false;
     QImageReader Reader(FileName, "png");
     PreparePictureReader(Reader);
-    const QImage Image = Reader.read();
+    QImage Image = Reader.read();
     if (Image.isNull())
         return false;
-    Bitmap->Assign(Image);
+    Bitmap->Assign(std::move(Image));
     return true;
 }
 

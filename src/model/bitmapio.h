@@ -5,6 +5,7 @@
 
 #include "writeservice.h"
 
+#include <functional>
 #include <memory>
 
 class TBitmap32;
@@ -17,6 +18,15 @@ class TBitmap32;
 // naming the file and the problem when it cannot be decoded or would not fit
 // in memory.
 bool LoadJPEGToBitmap(TBitmap32 *Bitmap, const QString &FileName);
+
+// Hands over a bitmap when it is first needed, waiting for it if it is
+// still being read; throws what reading it threw.
+using TBitmapSource = std::function<TBitmap32()>;
+
+// Begins to decode the JPEG FileName on a worker thread, as
+// LoadJPEGToBitmap does; the source hands the bitmap over once, empty when
+// the file does not exist.
+TBitmapSource ReadJPEGOnWorker(const QString &FileName);
 
 // Reads the PNG FileName with its alpha channel into Bitmap; false on any error.
 bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName);

@@ -65,15 +65,42 @@ void TBitmapLayer::ReportCoveredArea(bool Seen)
 
 void TBitmapLayerStack::SetBackground(const TBitmap32 &Picture)
 {
+    FPendingBackground = nullptr;
     FBackground = Picture;
+    FSize = QSize(Picture.Width(), Picture.Height());
     AddDirty(MapBounds());
 }
 
 void TBitmapLayerStack::SetBackground(QSize Size, QRgb Color)
 {
+    FPendingBackground = nullptr;
     FBackground.SetSize(Size.width(), Size.height());
     FBackground.Clear(Color);
+    FSize = QSize(FBackground.Width(), FBackground.Height());
     AddDirty(MapBounds());
+}
+
+void TBitmapLayerStack::SetBackground(QSize Size, TPictureSource Source)
+{
+    FBackground = TBitmap32();
+    FPendingBackground = std::move(Source);
+    FSize = QSize(std::max(Size.width(), 0), std::max(Size.height(), 0));
+    AddDirty(MapBounds());
+}
+
+const TBitmap32 &TBitmapLayerStack::Background() const
+{
+    TakePendingBackground();
+    return FBackground;
+}
+
+void TBitmapLayerStack::TakePendingBackground() const
+{
+    if (!FPendingBackground)
+        return;
+    FBackground = std::exchange(FPendingBackground, nullptr)();
+    if (QSize(FBackground.Width(), FBackground.Height()) != FSize)
+        FBackground.SetSize(FSize.width(), FSize.height());
 }
 
 TBitmapLayer *TBitmapLayerStack::Add(std::unique_ptr<TBitmapLayer> Layer)
@@ -149,7 +176,7 @@ QImage TBitmapLayerStack::ComposeRect(const QRect &MapRect) const
     if (Area.isEmpty())
         return QImage();
     TBitmap32 Canvas;
-    Canvas.Assign(FBackground.Copy(Area));
+    Canvas.Assign(Background().Copy(Area));
     for (const auto &Layer : FLayers)
         if (Layer->Visible())
             Canvas.Draw(Layer->Position().x() - Area.left(), Layer->Position().y() - Area.top(), Layer->Bitmap(),
@@ -163,10 +190,10 @@ QImage TBitmapLayerStack::ComposeRect(const QRect &MapRect) const
 
 QImage TBitmapLayerStack::ComposeScaled(const QRect &ViewRect, double Scale) const
 {
-    if (ViewRect.isEmpty() || FBackground.Empty() || Scale <= 0)
+    if (ViewRect.isEmpty() || MapBounds().isEmpty() || Scale <= 0)
         return QImage();
-    const std::vector<int> Columns = SampleIndexes(ViewRect.left(), ViewRect.width(), Scale, FBackground.Width());
-    const std::vector<int> Rows = SampleIndexes(ViewRect.top(), ViewRect.height(), Scale, FBackground.Height());
+    const std::vector<int> Columns = SampleIndexes(ViewRect.left(), ViewRect.width(), Scale, FSize.width());
+    const std::vector<int> Rows = SampleIndexes(ViewRect.top(), ViewRect.height(), Scale, FSize.height());
     const QImage Part = ComposeRect(QRect(QPoint(Columns.front(), Rows.front()), QPoint(Columns.back(), Rows.back())));
     QImage Scaled(ViewRect.size(), QImage::Format_RGB32);
     for (int Y = 0; Y < Scaled.height(); ++Y) {

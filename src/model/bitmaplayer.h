@@ -96,9 +96,16 @@ public:
     void SetBackground(const TBitmap32 &Picture);
     // A background of one colour where the map has no picture.
     void SetBackground(QSize Size, QRgb Color);
-    const TBitmap32 &Background() const { return FBackground; }
+    // A background of Size that Source hands over when it is first needed,
+    // to compose the map or by Background(): the layers can be made and
+    // drawn while it is decoded. Source must not throw; a picture of
+    // another size (an empty one, when it could not be read) leaves the
+    // background transparent, which shows black.
+    using TPictureSource = std::function<TBitmap32()>;
+    void SetBackground(QSize Size, TPictureSource Source);
+    const TBitmap32 &Background() const;
     // (0, 0) to the background's width and height; empty without a background.
-    QRect MapBounds() const { return FBackground.BoundsRect(); }
+    QRect MapBounds() const { return QRect(QPoint(0, 0), FSize); }
 
     // Adds Layer (not null) above all others and returns it.
     TBitmapLayer *Add(std::unique_ptr<TBitmapLayer> Layer);
@@ -141,8 +148,13 @@ public:
     QRegion TakeDirtyRegion();
 
 private:
+    void TakePendingBackground() const;
+
     std::vector<std::unique_ptr<TBitmapLayer>> FLayers;
-    TBitmap32 FBackground;
+    QSize FSize;
+    // Taken from the pending source when first needed, which a const use may be.
+    mutable TBitmap32 FBackground;
+    mutable TPictureSource FPendingBackground;
     QRegion FDirty;
     TOnDirty FOnDirty;
 };

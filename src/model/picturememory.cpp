@@ -48,12 +48,11 @@ QString MapLayersMemoryProblem(const QString &MapName, QSize Size, int Layers)
     const qint64 Needed = PictureMemoryBytes(Size) * Layers;
     if (Needed <= Physical / 4 * 3)
         return {};
-    return QStringLiteral("The map \"%1\" is %2 × %3 pixels; its %4 layers would need %5 of memory, and this "
-                          "machine has %6. It is not shown.")
+    return QStringLiteral("The map \"%1\" is %2 × %3 pixels; showing it would need %4 of memory, and this "
+                          "machine has %5. It is not shown.")
         .arg(MapName)
         .arg(Size.width())
         .arg(Size.height())
-        .arg(Layers)
         .arg(InGB(Needed), InGB(Physical));
 }
 

@@ -14,7 +14,7 @@ qint64 PictureMemoryBytes(QSize Size);
 // FileNamePath, its size, the memory it would need and the machine's.
 QString PictureMemoryProblem(const QString &FileNamePath, QSize Size);
 
-// Empty when Layers full-size layers of Size (the background among them)
+// Empty when Layers full-size bitmaps of Size (the background among them)
 // fit in three quarters of the machine's memory; else a message that names
 // the map MapName, its size and layer count, the memory they would need and
 // the machine's. A map that passes cannot push the machine into swapping.

@@ -51,8 +51,8 @@ bool Taken(png_structp Png, png_infop Info, const QString &FileNamePath)
 
 // Only trivially destructible locals live here, between setjmp and the
 // longjmp of a failing libpng call.
-bool DecodeRows(png_structp Png, png_infop Info, const QString &FileNamePath, TBitmap32 &Bitmap,
-    std::vector<QRgb> &Row, TPNGPixels Pixels)
+bool DecodeRows(png_structp Png, png_infop Info, const QString &FileNamePath, TBitmap32 &Bitmap, std::vector<QRgb> &Row,
+    TPNGPixels Pixels)
 {
     if (setjmp(png_jmpbuf(Png)))
         return false;

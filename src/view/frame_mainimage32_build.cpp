@@ -2,15 +2,19 @@
 #include "image32.h"
 
 #include "model/bitmapio.h"
+#include "model/dialogseam.h"
 #include "model/kivoerror.h"
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
 #include "model/map.h"
 #include "model/mapdocument.h"
 #include "model/picturememory.h"
+#include "model/picturereader.h"
 #include "panel/frame_gslayer.h"
 
+#include <QFileInfo>
 #include <QLayout>
+#include <QTimer>
 #include <QToolButton>
 
 void TFrame_MainImage32::Build(TMapDocument &Document)
@@ -72,27 +76,42 @@ void TFrame_MainImage32::BuildLayers(TMapDocument &Document)
     CentreOnce();
 }
 
-// Every layer has the background's size: the background, each group's base
-// layer and quick-watch overlay, the cross-hair and the describe layer. A
-// map whose layers do not fit in memory is refused before any is made.
+// The background is held whole; the layers over it keep only the tiles
+// they draw on, which for overlays of trails, symbols and labels is a small
+// part of the map. A map whose background leaves no room for as much again
+// (the layers' tiles and a decoded copy while it is read) is refused before
+// anything is made.
 void TFrame_MainImage32::RefuseMapBeyondMemory(const TMapDocument &Document) const
 {
     const TRect Size = Document.Map().BGRect();
-    int Layers = 3;
-    for (const TLayerGroupBase *Group : Document.GroupsInStackOrder())
-        Layers += Group->SelectAllDraw() ? 2 : 1;
-    const QString Problem
-        = MapLayersMemoryProblem(Document.Map().MapName(), QSize(Size.Width(), Size.Height()), Layers);
+    const QString Problem = MapLayersMemoryProblem(Document.Map().MapName(), QSize(Size.Width(), Size.Height()), 2);
     if (!Problem.isEmpty())
         throw EKivoError(Problem);
 }
 
-// A missing background keeps the previous map's picture.
+// The background is decoded on a worker thread while the layers are made
+// and, when groups are selected, drawn; the map waits for it where it is
+// first shown. Its header is read here: a file that is no longer a picture
+// fails the map's loading. One that cannot be decoded further on shows
+// black, and its error is told once the event at hand is done. A missing
+// background keeps the previous map's picture.
 void TFrame_MainImage32::LoadBackground()
 {
-    TBitmap32 Picture;
-    if (LoadJPEGToBitmap(&Picture, FMgmt->BackgroundImageFileNamePath()))
-        FImage32_Main->Layers().SetBackground(Picture);
+    const QString File = FMgmt->BackgroundImageFileNamePath();
+    if (!QFileInfo(File).isFile())
+        return;
+    const TPictureSize Header = PictureSize(File, TPictureKind::MapPicture);
+    if (!Header.Ok())
+        throw EKivoError(Header.Error);
+    const TBitmapSource Reading = ReadJPEGOnWorker(File);
+    FImage32_Main->Layers().SetBackground(Header.Size, [this, Reading] {
+        try {
+            return Reading();
+        } catch (const EKivoError &Error) {
+            QTimer::singleShot(0, this, [Message = Error.Message()] { Dialogs().ShowError(Message); });
+            return TBitmap32();
+        }
+    });
 }
 
 // In the document's stacking order: each group's base layer with its

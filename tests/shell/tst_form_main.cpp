@@ -283,14 +283,15 @@ void TestForm_Main::UnreadablePngLayerIsNamedAndTheMapLoads()
     QCOMPARE(Program.Dialogs.Texts(QStringLiteral("error")).size(), 1);
 }
 
-// A background that fits in memory alone, but not with one layer of its size
-// per group, used to be loaded until the machine ran out of memory.
+// A background that fits in memory alone, but leaves no room for a
+// converted copy or the layers drawn over it, used to be loaded until the
+// machine ran out of memory.
 void TestForm_Main::MapBeyondMemoryIsRefusedBeforeItsLayers()
 {
     TProgram Program;
     Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
     Program.AddMap(QStringLiteral("Huge"), BetaColour);
-    const auto Side = quint32(std::sqrt(double(PhysicalMemoryBytes()) * 0.3 / 4));
+    const auto Side = quint32(std::sqrt(double(PhysicalMemoryBytes()) * 0.45 / 4));
     Program.Sandbox.WriteFile(QStringLiteral("maps/Huge/background.jpg"), PngHeaderOnly(Side, Side));
     TDM Dm(Program.Sandbox.Path());
     TForm_Main Form;
