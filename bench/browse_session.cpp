@@ -4,7 +4,10 @@
 #include "panel/frame_gslayers.h"
 
 #include "ratio_reporter.h"
+#include "view/frame_mainimage32.h"
+#include "view/image32.h"
 
+#include "model/bitmaplayer.h"
 #include "model/dm.h"
 
 #include <QApplication>
@@ -15,6 +18,9 @@ TBrowseSession::TBrowseSession(TFrame_MainImage32 &View, const TRenderMap &Map)
     FLoading.ReadMap(Map.MapFolder());
     FLoading.LoadAsMainWindow(&View);
     FirstGroupItem(0).click();
+    // The first paint of a full-HD window: it waits for the background,
+    // which the view decodes meanwhile.
+    View.Image32_Main()->Layers().ComposeRect(QRect(0, 0, 1920, 1080));
 }
 
 QRadioButton &TBrowseSession::FirstGroupItem(int Index) const

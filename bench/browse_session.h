@@ -10,7 +10,8 @@ class TFrame_MainImage32;
 // the management reads the layer groups, the layer-group panel reports
 // every change to the map view's Draw, and the view is built. The map has
 // no global group to select, so the user's first click, on the first
-// group's "M", draws the map for the first time: every group. The view is
+// group's "M", draws the map for the first time: every group; then the
+// window's first paint composes what it shows. The view is
 // not owned and outlives the session, as the main window's view outlives
 // every map loaded into it.
 class TBrowseSession

@@ -271,8 +271,7 @@ void TBitmap32::DrawPixels(int X, int Y, const QRgb *Pixels, int Count, TDrawMod
         int N = 0;
         const bool Kept = ConstRun(X, Y, N) != nullptr;
         N = std::min(N, End - X);
-        const bool Shows = std::any_of(Pixels, Pixels + N, [](QRgb Pixel) { return Pixel != 0; });
-        if (Shows || (Kept && Mode == TDrawMode::dmOpaque)) {
+        if (Kept || std::any_of(Pixels, Pixels + N, [](QRgb Pixel) { return Pixel != 0; })) {
             int RunCount = 0;
             QRgb *To = Run(X, Y, RunCount);
             if (Mode == TDrawMode::dmOpaque)

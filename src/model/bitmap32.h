@@ -28,7 +28,7 @@ public:
     // Measured with the overlays of large maps (thin trails, symbols and
     // labels): smaller tiles hold less of their transparent surroundings,
     // larger ones cost less bookkeeping per pixel.
-    static constexpr int TileSize = 64;
+    static constexpr int TileSize = 32;
 
     TBitmap32() = default;
     TBitmap32(int Width, int Height);
