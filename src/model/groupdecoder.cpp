@@ -147,9 +147,14 @@ TGroupDecoder::~TGroupDecoder()
         Reading.Future.waitForFinished();
 }
 
+// A small layer is read faster than a worker could be handed it; a large
+// one goes to a worker all the same, so that the progress can be told
+// while it is read.
 bool TGroupDecoder::Sequential() const
 {
-    return FJobs.size() == 1 && ReadingCount(FJobs.front()) == 1;
+    constexpr qint64 SmallLayerPixels = 4000 * 3000;
+    return FJobs.size() == 1 && ReadingCount(FJobs.front()) == 1
+        && qint64(FLayerSize.width()) * FLayerSize.height() <= SmallLayerPixels;
 }
 
 void TGroupDecoder::Next()

@@ -53,8 +53,9 @@ struct TGroupDecodeJob
 // first PNG layer goes onto its layer there, the others are blended onto
 // it in list order by Next. The caller blends, places markers and shows
 // errors on its own thread in the order a sequential run uses, so the
-// pixels are the same. A single job of at most one PNG layer runs on the
-// calling thread, without any thread hand-over.
+// pixels are the same. A single job of at most one PNG layer on a layer of
+// up to 4000 x 3000 runs on the calling thread, without any thread
+// hand-over.
 class TGroupDecoder
 {
 public:
