@@ -133,6 +133,26 @@ QRgb *TBitmap32::Run(int X, int Y, int &Count)
     return reinterpret_cast<QRgb *>(const_cast<uchar *>(Tile.constScanLine(Y % FTileHeight))) + Left;
 }
 
+void TBitmap32::GatherRow(int Y, const int *Columns, int Count, QRgb *Out) const
+{
+    const QRgb *Run = nullptr;
+    int RunStart = 0, RunEnd = 0;
+    for (int I = 0; I < Count; ++I) {
+        const int X = Columns[I];
+        if (X < 0 || X >= FWidth) {
+            Out[I] = 0;
+            continue;
+        }
+        if (X < RunStart || X >= RunEnd) {
+            RunStart = X - X % FTileWidth;
+            int RunCount = 0;
+            Run = ConstRun(RunStart, Y, RunCount);
+            RunEnd = RunStart + RunCount;
+        }
+        Out[I] = Run ? Run[X - RunStart] : 0;
+    }
+}
+
 void TBitmap32::PrepareForThreads()
 {
     if (FWhole && !FTiles.front().isDetached())

@@ -65,6 +65,10 @@ public:
     // different tiles may be drawn on by different threads at once, once
     // PrepareForThreads has been called on the calling thread.
     QRgb *Run(int X, int Y, int &Count);
+    // Out[i] := the pixel of row Y at column Columns[i], i < Count, for
+    // columns in ascending order; 0 for a column outside the bitmap. Y
+    // must lie inside the bitmap.
+    void GatherRow(int Y, const int *Columns, int Count, QRgb *Out) const;
     // A picture held whole stops sharing its pixels, so that runs of it
     // can be taken on several threads.
     void PrepareForThreads();

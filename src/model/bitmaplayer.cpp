@@ -1,5 +1,7 @@
 #include "bitmaplayer.h"
 
+#include "blend.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -168,6 +170,20 @@ std::vector<int> SampleIndexes(int First, int Count, double Scale, int Limit)
     return Indexes;
 }
 
+// Layer's pixels at LayerColumns over To, as TBitmap32::Draw puts them:
+// blended, or copied where the layer has a pixel when it is opaque.
+void DrawSamples(QRgb *To, const QRgb *Pixels, const std::vector<int> &LayerColumns, const TBitmapLayer &Layer)
+{
+    const TBitmap32 &Bitmap = Layer.Bitmap();
+    if (Layer.MasterAlpha() <= 0)
+        return;
+    if (Bitmap.DrawMode == TDrawMode::dmBlend)
+        return BlendRow(To, Pixels, int(LayerColumns.size()), uint32_t(Layer.MasterAlpha()));
+    for (size_t I = 0; I < LayerColumns.size(); ++I)
+        if (LayerColumns[I] >= 0 && LayerColumns[I] < Bitmap.Width())
+            To[I] = Pixels[I];
+}
+
 } // namespace
 
 QImage TBitmapLayerStack::ComposeRect(const QRect &MapRect) const
@@ -194,16 +210,49 @@ QImage TBitmapLayerStack::ComposeScaled(const QRect &ViewRect, double Scale) con
         return QImage();
     const std::vector<int> Columns = SampleIndexes(ViewRect.left(), ViewRect.width(), Scale, FSize.width());
     const std::vector<int> Rows = SampleIndexes(ViewRect.top(), ViewRect.height(), Scale, FSize.height());
+    QImage Scaled = Scale < 1 ? ComposeSampled(Columns, Rows) : MagnifyComposed(Columns, Rows);
+    Scaled.setOffset(ViewRect.topLeft());
+    return Scaled;
+}
+
+// Magnified, a view shows fewer map pixels than it has: they are composed
+// once, then repeated.
+QImage TBitmapLayerStack::MagnifyComposed(const std::vector<int> &Columns, const std::vector<int> &Rows) const
+{
     const QImage Part = ComposeRect(QRect(QPoint(Columns.front(), Rows.front()), QPoint(Columns.back(), Rows.back())));
-    QImage Scaled(ViewRect.size(), QImage::Format_RGB32);
+    QImage Scaled(int(Columns.size()), int(Rows.size()), QImage::Format_RGB32);
     for (int Y = 0; Y < Scaled.height(); ++Y) {
         const QRgb *From = reinterpret_cast<const QRgb *>(Part.constScanLine(Rows[Y] - Rows.front()));
         QRgb *To = reinterpret_cast<QRgb *>(Scaled.scanLine(Y));
         for (int X = 0; X < Scaled.width(); ++X)
             To[X] = From[Columns[X] - Columns.front()];
     }
-    Scaled.setOffset(ViewRect.topLeft());
     return Scaled;
+}
+
+// Reduced, a view shows only some of the map's pixels: only those are
+// composed, each from the background and the visible layers' pixels at its
+// place, by the same rule as ComposeRect.
+QImage TBitmapLayerStack::ComposeSampled(const std::vector<int> &Columns, const std::vector<int> &Rows) const
+{
+    const int Count = int(Columns.size());
+    QImage Scaled(Count, int(Rows.size()), QImage::Format_ARGB32);
+    std::vector<int> LayerColumns(Columns.size());
+    std::vector<QRgb> Pixels(Columns.size());
+    for (int Y = 0; Y < Scaled.height(); ++Y) {
+        QRgb *To = reinterpret_cast<QRgb *>(Scaled.scanLine(Y));
+        Background().GatherRow(Rows[Y], Columns.data(), Count, To);
+        for (const auto &Layer : FLayers) {
+            const int Row = Rows[Y] - Layer->Position().y();
+            if (!Layer->Visible() || Row < 0 || Row >= Layer->Bitmap().Height())
+                continue;
+            std::transform(Columns.begin(), Columns.end(), LayerColumns.begin(),
+                [&Layer](int Column) { return Column - Layer->Position().x(); });
+            Layer->Bitmap().GatherRow(Row, LayerColumns.data(), Count, Pixels.data());
+            DrawSamples(To, Pixels.data(), LayerColumns, *Layer);
+        }
+    }
+    return Opaque(std::move(Scaled));
 }
 
 void TBitmapLayerStack::AddDirty(const QRegion &MapRegion)

@@ -149,6 +149,8 @@ public:
 
 private:
     void TakePendingBackground() const;
+    QImage MagnifyComposed(const std::vector<int> &Columns, const std::vector<int> &Rows) const;
+    QImage ComposeSampled(const std::vector<int> &Columns, const std::vector<int> &Rows) const;
 
     std::vector<std::unique_ptr<TBitmapLayer>> FLayers;
     QSize FSize;

@@ -17,6 +17,8 @@ private slots:
     void ComposePartEqualsCutFromWhole();
     void ComposeScaled_data();
     void ComposeScaled();
+    void ReducedEqualsSampledFromWhole_data();
+    void ReducedEqualsSampledFromWhole();
     void ListOwnsLayersInOrder();
     void Dirty_data();
     void Dirty();
@@ -208,6 +210,34 @@ void TestBitmapLayer::ComposeScaled()
     QCOMPARE(Scaled.format(), QImage::Format_RGB32);
     QCOMPARE(Scaled.offset(), ViewRect.topLeft());
     QCOMPARE(Picture(Scaled, Shades()), Expected);
+}
+
+void TestBitmapLayer::ReducedEqualsSampledFromWhole_data()
+{
+    QTest::addColumn<QRect>("ViewRect");
+    QTest::addColumn<double>("Scale");
+    QTest::newRow("half") << QRect(0, 0, 4, 3) << 0.5;
+    QTest::newRow("odd scale, part of the view") << QRect(1, 1, 3, 2) << 0.77;
+    QTest::newRow("beyond the map repeats the edge") << QRect(-2, -1, 9, 7) << 0.3;
+}
+
+// A reduced view composes only the pixels it samples, with the layers'
+// positions, opacities, hidden layers and opaque ones as the whole map.
+void TestBitmapLayer::ReducedEqualsSampledFromWhole()
+{
+    QFETCH(QRect, ViewRect);
+    QFETCH(double, Scale);
+    TBitmapLayerStack Stack;
+    BuildVariedScene(Stack);
+    const QImage Whole = Stack.ComposeRect(Stack.MapBounds());
+    const QImage Scaled = Stack.ComposeScaled(ViewRect, Scale);
+    QCOMPARE(Scaled.size(), ViewRect.size());
+    for (int Y = 0; Y < Scaled.height(); ++Y)
+        for (int X = 0; X < Scaled.width(); ++X) {
+            const int Column = std::clamp(int(std::floor((ViewRect.left() + X + 0.5) / Scale)), 0, Whole.width() - 1);
+            const int Row = std::clamp(int(std::floor((ViewRect.top() + Y + 0.5) / Scale)), 0, Whole.height() - 1);
+            QCOMPARE(Scaled.pixel(X, Y), Whole.pixel(Column, Row));
+        }
 }
 
 void TestBitmapLayer::ListOwnsLayersInOrder()
