@@ -30,3 +30,11 @@ QToolButton *CreateSpeedButton(QWidget *Parent, const QIcon &Icon, const QString
     Button->setFixedSize(20, 20);
     return Button;
 }
+
+bool LiesWithin(const QWidget &Widget, const QWidget &Outer)
+{
+    for (const QWidget *Inner = &Widget; Inner; Inner = Inner->parentWidget())
+        if (Inner == &Outer)
+            return true;
+    return false;
+}

@@ -17,6 +17,10 @@ QLabel *CreateNoteLabel(QWidget *Parent, const QString &Text);
 // button that can be released.
 QToolButton *CreateSpeedButton(QWidget *Parent, const QIcon &Icon, const QString &Hint, bool Checkable = false);
 
+// True when Widget is Outer or lies inside it, also in a window of its own
+// such as a drop-down list or a menu.
+bool LiesWithin(const QWidget &Widget, const QWidget &Outer);
+
 // Widget with its object name set to Name, the control's name in the program.
 template <class TWidget> TWidget *Named(TWidget *Widget, const char *Name)
 {

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPropertyAnimation>
+#include <QTimer>
 
 TForm_Main::TForm_Main(QWidget *Parent)
     : QMainWindow(Parent)
@@ -63,7 +64,9 @@ void TForm_Main::SetHooks()
 {
     FFrame_MainImage32->SetDoClickOnImagesFreePlace([this] { ToggleLayerPanel(); });
     FFrame_MainImage32->SetDoShowDrawProgress(
-        [this](int Done, int Total) { ShowDrawProgress(Done, Total); }, [this] { ProgressBar_Draw->hide(); });
+        [this](int Done, int Total) { ShowDrawProgress(Done, Total); }, [this] { HideDrawProgress(); });
+    FFrame_MainImage32->SetDrawInputGate(
+        [this](const QWidget &Receiver, const QEvent &Event) { return InputAllowedWhileDrawing(Receiver, Event); });
     FWatchPictureGroupBinding.Bind(
         [this](TPictureGroup *PictureGroup) { FFrame_MainImage32->WatchPictureGroup(*PictureGroup); });
     FShowQuickSpotBinding.Bind([this](TQuickSpotPicture *Spot) {
@@ -106,11 +109,19 @@ void TForm_Main::ResetMapDisplay()
     UpdateMainPanels();
 }
 
+// A redraw stopped for another map leaves the load until the panel that
+// reported the change has returned: the load frees the panel.
 void TForm_Main::LayerFrameChanged()
 {
+    if (FMapRequested)
+        return;
     QElapsedTimer Timer;
     Timer.start();
     FFrame_MainImage32->Draw();
+    if (FMapRequested) {
+        QTimer::singleShot(0, this, &TForm_Main::LoadRequestedMap);
+        return;
+    }
     const double Seconds = double(Timer.elapsed()) / 1000.0;
     StatusBarPanels[1]->setText(QLocale().toString(Seconds, 'g', QLocale::FloatingPointShortest));
     if (FFrame_GSLayers)

@@ -52,13 +52,21 @@ public:
     // when nothing is selected or the map has no layers folder. A load that
     // fails at any step leaves no map loaded: no layer panel, an empty view
     // that does nothing, an empty and disabled notes memo.
+    //
+    // Asked for while the map view draws (from the map selection or a menu,
+    // whose input a long draw lets through), it only notes the request, has
+    // the draw stop and returns false: the map being drawn goes once the
+    // draw has unwound, and the map selected by then is loaded, by the load
+    // that was drawing or, after a redraw of the groups, right after the
+    // event that changed them.
     bool LoadSelectedMap();
     // The layer panel and the map view show exactly while a map is selected;
     // before that the get-started picture does.
     void UpdateMainPanels();
     // Hides the logo of the loaded map, then UpdateMainPanels.
     void ResetMapDisplay();
-    // Redraws the map view and shows the time it took in seconds.
+    // Redraws the map view and shows the time it took in seconds; nothing
+    // while a map load waits, as the map is about to go.
     void LayerFrameChanged();
     // Writes the notes memo to the loaded map's notes file when the memo
     // was changed since it was loaded; a failed write is shown in the error
@@ -132,6 +140,9 @@ private:
     QWidget *CreateBottomArea();
     void CreateStatusBar();
     void ShowDrawProgress(int Done, int Total);
+    void HideDrawProgress();
+    void EnableCommandsBesideLoading(bool Enabled);
+    bool InputAllowedWhileDrawing(const QWidget &Receiver, const QEvent &Event) const;
     void CreateMenus();
     void Action_RefreshExecute();
     void Action_DrawWithoutBoxesExecute(bool Checked);
@@ -157,6 +168,9 @@ private:
         const QStringList &Files, int Index, QSize Max, const QString &Caption, const QString &Title);
     void AddMaps(const QStringList &MapFolders);
 
+    bool RequestMapAfterDraw();
+    void LoadRequestedMap();
+    bool ReplaceLoadedMap();
     bool LoadMap(int Index);
     void FreeLoadedMap();
     void ShowLogo(const TMap &Map);
@@ -181,6 +195,8 @@ private:
     std::unique_ptr<TMapDocument> FMapDocument;
     TFrame_GSLayers *FFrame_GSLayers = nullptr;
     int FLoadedMapIndex = -1;
+    // A map load was asked for while the view drew; the draw was told to stop.
+    bool FMapRequested = false;
     // The layer panel's unfolded height, its height at design.
     int FLayerPanelExpandedHeight = 216;
     // The loaded map's notes file, and the memo's text as it was loaded.

@@ -35,11 +35,15 @@ bool OnlyWindowShown(const QWidget *MainWindow)
 
 // The application's key hook: every key press of the program passes here
 // before the control it is meant for, and once only, when it reaches the
-// focused control (or the window when nothing has the focus).
+// focused control (or the window when nothing has the focus). While the map
+// view draws, a key that reaches the map selection does its work there
+// only, none on the map.
 bool TForm_Main::HandleApplicationKey(QObject *Watched, QKeyEvent *Event)
 {
     QWidget *Target = QApplication::focusWidget();
     if (Watched != (Target ? static_cast<QObject *>(Target) : static_cast<QObject *>(this)))
+        return false;
+    if (FFrame_MainImage32->Drawing())
         return false;
     if (Target && (Target->window() != this || IsTextField(Target)))
         return false;

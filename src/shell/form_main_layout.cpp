@@ -5,11 +5,15 @@
 #include "resourcepictures.h"
 
 #include "model/dm.h"
+#include "panel/framewidgets.h"
 #include "view/frame_mainimage32.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -159,7 +163,33 @@ void TForm_Main::CreateStatusBar()
 
 void TForm_Main::ShowDrawProgress(int Done, int Total)
 {
+    EnableCommandsBesideLoading(false);
     ProgressBar_Draw->setRange(0, Total);
     ProgressBar_Draw->setValue(Done);
     ProgressBar_Draw->show();
+}
+
+void TForm_Main::HideDrawProgress()
+{
+    ProgressBar_Draw->hide();
+    EnableCommandsBesideLoading(true);
+}
+
+// While a long draw shows its progress, the menus offer only what loads a
+// map or changes how groups are drawn next.
+void TForm_Main::EnableCommandsBesideLoading(bool Enabled)
+{
+    for (QAction *Action : { Action_Help, MenuItem_GlobalPics->menuAction(), MenuItem_MapPics->menuAction() })
+        Action->setEnabled(Enabled);
+}
+
+// While the map view draws, the user may choose another map: in the map
+// selection box with its list, with "Go" or in the menus. The box's own
+// menu stays shut, as does everything else.
+bool TForm_Main::InputAllowedWhileDrawing(const QWidget &Receiver, const QEvent &Event) const
+{
+    if (Event.type() == QEvent::ContextMenu)
+        return false;
+    return LiesWithin(Receiver, *ComboBox_MapSelection) || &Receiver == Button_MapLoad
+        || LiesWithin(Receiver, *menuBar());
 }

@@ -65,10 +65,40 @@ void TForm_Main::AddMaps(const QStringList &MapFolders)
 }
 
 // The notes are saved first: a menu command or a reload does not take the
-// focus from the memo, so nothing else would save what was typed.
+// focus from the memo, so nothing else would save what was typed. A map
+// asked for while this one was drawn replaces it at once.
 bool TForm_Main::LoadSelectedMap()
 {
+    if (FFrame_MainImage32->Drawing())
+        return RequestMapAfterDraw();
     SaveMapNotes();
+    bool Loaded = false;
+    do {
+        FMapRequested = false;
+        Loaded = ReplaceLoadedMap();
+    } while (FMapRequested);
+    return Loaded;
+}
+
+// The draw, and the code that called it, still use the map and its panel:
+// they must unwind before the map goes.
+bool TForm_Main::RequestMapAfterDraw()
+{
+    FMapRequested = true;
+    FFrame_MainImage32->StopDraw();
+    return false;
+}
+
+// Run once the event whose redraw was stopped has returned; a load that
+// was drawing has already taken the request by then.
+void TForm_Main::LoadRequestedMap()
+{
+    if (FMapRequested)
+        LoadSelectedMap();
+}
+
+bool TForm_Main::ReplaceLoadedMap()
+{
     ResetMapDisplay();
     FreeLoadedMap();
     const int Index = ComboBox_MapSelection->currentIndex();
@@ -92,6 +122,8 @@ bool TForm_Main::LoadMap(int Index)
     if (!CreateLayerPanelFor(Map))
         return false;
     ShowMap();
+    if (FMapRequested) // its draw was stopped: another map replaces it
+        return false;
     LoadMapNotes(Map);
     SetLayerPanelExpanded(true);
     return true;

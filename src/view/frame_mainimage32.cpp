@@ -1,4 +1,5 @@
 #include "frame_mainimage32.h"
+#include "drawprogress.h"
 #include "image32.h"
 
 #include "model/dialogseam.h"
@@ -15,6 +16,7 @@
 
 TFrame_MainImage32::TFrame_MainImage32(QWidget *AOwner)
     : QFrame(AOwner)
+    , FDrawInputFilter(std::make_unique<TDrawInputFilter>(*this, FDrawInputGate))
 {
     CreateControls();
     ConnectControls();

@@ -27,6 +27,7 @@ class TGSImageSlidePanel;
 class QToolButton;
 class QWheelEvent;
 class TBitmapLayer;
+class TDrawInputFilter;
 class TFrame_ChoosePGPosition;
 class TFrame_GSLayer;
 class TGroupDecoder;
@@ -64,16 +65,24 @@ public:
     // group and its frame and every layer above the background. Until the
     // next Build, drawing and the clicks on the map do nothing.
     void Unbuild();
-    // Composes every layer; does nothing while no map is built. PNG layers
-    // that cannot be read are named in one error box after drawing.
+    // Composes every layer; does nothing while no map is built, nor when
+    // reached from an event handled by a running draw. PNG layers that
+    // cannot be read are named in one error box after drawing.
     void Draw();
+    // True while Draw draws the layers.
+    bool Drawing() const { return FDrawing; }
+    // Has a running draw end at its next word of progress, before the
+    // compass, the centring and the error box; nothing while none runs. The
+    // groups it had not drawn by then are drawn by the next Draw; until
+    // then their layers may hold part of their new picture.
+    void StopDraw();
     // Returns the side panels to rest.
     void Reset();
 
     // Told while a draw that has lasted longer than the delay (about half a
     // second) waits for PNG layers: Done of Total layer groups drawn. In
-    // between, the window handles the events that paint it, but no user
-    // input, so that nothing changes the map while it is drawn.
+    // between, the window handles the events that paint it; user input
+    // waits until the draw has ended, unless a draw input gate is set.
     using TDoShowDrawProgress = std::function<void(int Done, int Total)>;
     // Told once a draw that showed its progress has ended.
     using TDoHideDrawProgress = std::function<void()>;
@@ -83,6 +92,13 @@ public:
         FDoHideDrawProgress = std::move(Hide);
     }
     void SetDrawProgressDelay(int Milliseconds) { FDrawProgressDelayMs = Milliseconds; }
+    // With a gate, the window handles the user input too while a draw shows
+    // its progress: an input event for a widget outside this view reaches
+    // it when the gate lets it through; input for the view itself never
+    // does. Input held back so is dropped. What the gate lets through must
+    // not change the map's groups or this view meanwhile.
+    using TDrawInputGate = std::function<bool(const QWidget &Receiver, const QEvent &Event)>;
+    void SetDrawInputGate(TDrawInputGate Gate) { FDrawInputGate = std::move(Gate); }
 
     // The "Draw-Editor" panel, shown while a group offers direct editing.
     void SetDrawEditorVisible(bool Visible);
@@ -180,6 +196,7 @@ private:
     void CreateGlobalFrame();
     TLayerCacheKey CacheKey(TLayerGroupBase &Group) const;
     void RestoreCachedLayers(const std::vector<TLayerGroupBase *> &Groups);
+    void DrawLayers(QStringList &Unreadable);
     void DrawGroup(TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe, QStringList &Unreadable);
     void ShowDescribeLayer();
     void CentreOnce();
@@ -245,6 +262,10 @@ private:
     TDoShowDrawProgress FDoShowDrawProgress;
     TDoHideDrawProgress FDoHideDrawProgress;
     int FDrawProgressDelayMs = 500;
+    TDrawInputGate FDrawInputGate;
+    std::unique_ptr<TDrawInputFilter> FDrawInputFilter;
+    bool FDrawing = false;
+    bool FDrawStopAsked = false;
     TGSImageSlidePanel *FImageSlidePanel = nullptr;
     // The zoom from before "Zoom-Pos" was pressed.
     float FPressZoomScale = 1.0f;

@@ -1,3 +1,4 @@
+#include "drawprogress.h"
 #include "frame_mainimage32.h"
 #include "image32.h"
 
@@ -11,8 +12,6 @@
 #include "model/mapdocument.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QScrollArea>
 
 #include <vector>
@@ -42,47 +41,28 @@ private:
     TImage32 &FImage;
 };
 
-// A draw that lasts longer than the delay shows its progress at every word
-// from the decoder and lets the window paint meanwhile. User input waits in
-// the window system's queue until the draw has ended, so no click, key or
-// map change reaches the map while its layers are drawn. The map control
-// itself does not paint then: its repainting is suspended. The progress
-// goes when the draw ends, also by an exception.
-class TDrawProgress
+// Drawing is set while it lives; a stop asked for ends with it.
+class TDrawingScope
 {
 public:
-    TDrawProgress(
-        TFrame_MainImage32::TDoShowDrawProgress Show, TFrame_MainImage32::TDoHideDrawProgress Hide, int DelayMs)
-        : FShow(std::move(Show))
-        , FHide(std::move(Hide))
-        , FDelayMs(DelayMs)
+    TDrawingScope(bool &Drawing, bool &StopAsked)
+        : FDrawing(Drawing)
+        , FStopAsked(StopAsked)
     {
-        FTimer.start();
+        FDrawing = true;
     }
-    ~TDrawProgress()
+    ~TDrawingScope()
     {
-        if (FShown && FHide)
-            FHide();
+        FDrawing = false;
+        FStopAsked = false;
     }
 
-    TDrawProgress(const TDrawProgress &) = delete;
-    TDrawProgress &operator=(const TDrawProgress &) = delete;
-
-    void Tell(int Done, int Total)
-    {
-        if (!FShow || FTimer.elapsed() < FDelayMs)
-            return;
-        FShown = true;
-        FShow(Done, Total);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    TDrawingScope(const TDrawingScope &) = delete;
+    TDrawingScope &operator=(const TDrawingScope &) = delete;
 
 private:
-    const TFrame_MainImage32::TDoShowDrawProgress FShow;
-    const TFrame_MainImage32::TDoHideDrawProgress FHide;
-    const int FDelayMs;
-    QElapsedTimer FTimer;
-    bool FShown = false;
+    bool &FDrawing;
+    bool &FStopAsked;
 };
 
 TVisualLayers &Visual(TLayerGroupBase &Group)
@@ -128,26 +108,43 @@ TBitmap32 &ClearedDescribeLayer(TBitmapLayer &Layer)
 // Waiting for them, a long draw shows its progress.
 void TFrame_MainImage32::Draw()
 {
-    if (!FDocument || !FGlobalMapLayerGroup)
+    if (!FDocument || !FGlobalMapLayerGroup || FDrawing)
         return;
     QStringList Unreadable;
-    {
-        TDrawProgress Progress(FDoShowDrawProgress, FDoHideDrawProgress, FDrawProgressDelayMs);
-        const TRepaintSuspension Suspension(*FImage32_Main);
-        Reset();
-        TBitmap32 &Describe = ClearedDescribeLayer(*FMgmt->VisualLayers.LayerBase);
-        const std::vector<TLayerGroupBase *> Groups = FDocument->GroupsInStackOrder();
-        RestoreCachedLayers(Groups);
-        TGroupDecoder Decoder(RedrawJobs(Groups), QSize(FOrgImageSize.x(), FOrgImageSize.y()));
-        Decoder.SetOnProgress([&Progress](int Done, int Total) { Progress.Tell(Done, Total); });
-        for (TLayerGroupBase *Group : Groups)
-            DrawGroup(*Group, Decoder, Describe, Unreadable);
-        ShowDescribeLayer();
+    try {
+        DrawLayers(Unreadable);
+    } catch (const TDrawStopped &) {
+        return;
     }
     PlaceCompassImages();
     CentreOnce();
     if (!Unreadable.isEmpty())
         Dialogs().ShowError(Unreadable.join(QLatin1Char('\n')));
+}
+
+void TFrame_MainImage32::StopDraw()
+{
+    if (FDrawing)
+        FDrawStopAsked = true;
+}
+
+// A draw stopped at a word of progress throws TDrawStopped once the
+// decoder has waited for the readings still running.
+void TFrame_MainImage32::DrawLayers(QStringList &Unreadable)
+{
+    const TDrawingScope Scope(FDrawing, FDrawStopAsked);
+    TDrawProgress Progress(
+        FDoShowDrawProgress, FDoHideDrawProgress, FDrawProgressDelayMs, FDrawInputGate, FDrawStopAsked);
+    const TRepaintSuspension Suspension(*FImage32_Main);
+    Reset();
+    TBitmap32 &Describe = ClearedDescribeLayer(*FMgmt->VisualLayers.LayerBase);
+    const std::vector<TLayerGroupBase *> Groups = FDocument->GroupsInStackOrder();
+    RestoreCachedLayers(Groups);
+    TGroupDecoder Decoder(RedrawJobs(Groups), QSize(FOrgImageSize.x(), FOrgImageSize.y()));
+    Decoder.SetOnProgress([&Progress](int Done, int Total) { Progress.Tell(Done, Total); });
+    for (TLayerGroupBase *Group : Groups)
+        DrawGroup(*Group, Decoder, Describe, Unreadable);
+    ShowDescribeLayer();
 }
 
 TLayerCacheKey TFrame_MainImage32::CacheKey(TLayerGroupBase &Group) const
@@ -184,20 +181,21 @@ void TFrame_MainImage32::RestoreCachedLayers(const std::vector<TLayerGroupBase *
 // not hide it; the quick-watch overlay is hidden. The layer is touched only
 // after Decoder has finished with it. A layer drawn whole goes into the
 // layer cache; one with an unreadable PNG layer does not, so that showing it
-// again reads the file again.
+// again reads the file again. The group is marked as drawn only once Decoder
+// has drawn its layer, so that a draw stopped meanwhile leaves it to the next.
 void TFrame_MainImage32::DrawGroup(
     TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe, QStringList &Unreadable)
 {
     TVisualLayers &Layers = Visual(Group);
     TGSMainlayer *Selected = Group.SelectedMainlayer();
     if (NeedsRedraw(Group)) {
-        Layers.LayerBase_DrawedMainLayer = Selected;
         const qsizetype UnreadableBefore = Unreadable.size();
         try {
             Decoder.Next();
         } catch (const EKivoError &Error) {
             Unreadable << Error.Message();
         }
+        Layers.LayerBase_DrawedMainLayer = Selected;
         DrawMarkersAndGraphics(Layers.LayerBase->Bitmap(), *Selected, !FDrawWithoutBoxes);
         Layers.LayerBase->Changed();
         Layers.LayerBase_ChangeTimeStamp_Drawed = Selected->ChangeTimeStamp();

@@ -1,27 +1,19 @@
 #include "viewmap.h"
 
+#include "common/queuedinput.h"
+#include "model/bitmaplayer.h"
 #include "view/frame_mainimage32.h"
 #include "view/image32.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
-// Qt keeps the window system's entry for input to itself; its test library
-// delivers input at once instead. An event handed in here waits in the
-// window system's queue, as a key typed by the user does.
-class Q_GUI_EXPORT QWindowSystemInterface
-{
-public:
-    struct AsynchronousDelivery
-    {
-    };
-    template <typename TDelivery>
-    static bool handleKeyEvent(QWindow *Window, QEvent::Type Type, int Key, Qt::KeyboardModifiers Modifiers,
-        const QString &Text = QString(), bool Autorepeat = false, ushort Count = 1);
-};
+#include <algorithm>
 
 // A draw that waits for PNG layers longer than the delay tells its
 // progress and lets the window paint, while user input waits until it has
-// ended and the map control keeps its last picture.
+// ended, or with an input gate goes where the gate lets it, and the map
+// control keeps its last picture. A stop ends the draw at its next word.
 class TestViewDrawProgress : public QObject
 {
     Q_OBJECT
@@ -29,6 +21,9 @@ class TestViewDrawProgress : public QObject
 private slots:
     void LongDrawShowsProgressAndHoldsInput();
     void ShortDrawShowsNothing();
+    void GateChoosesTheInputOutsideTheView();
+    void StoppedDrawLeavesTheRestToTheNext();
+    void DrawReachedFromItsOwnEventsDoesNothing();
 };
 
 namespace {
@@ -58,6 +53,34 @@ public:
     }
 };
 
+// Counts the key presses that reach the widgets it watches.
+class TKeyCounter : public QObject
+{
+public:
+    int Keys = 0;
+
+    bool eventFilter(QObject *, QEvent *Event) override
+    {
+        Keys += Event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
+QImage Composed(const TFrame_MainImage32 &View)
+{
+    const TBitmapLayerStack &Layers = View.Image32_Main()->Layers();
+    return Layers.ComposeRect(Layers.MapBounds());
+}
+
+// The map as a draw that nothing stopped composes it.
+QImage ComposedWhole()
+{
+    TViewMap Map;
+    Map.Load();
+    Map.View->Draw();
+    return Composed(*Map.View);
+}
+
 } // namespace
 
 // The first draw of the map draws its three groups. With no delay, the
@@ -82,8 +105,7 @@ void TestViewDrawProgress::LongDrawShowsProgressAndHoldsInput()
         [&](int Done, int Total) {
             QCOMPARE(Hidden, 0);
             if (Told.isEmpty()) {
-                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                    Map.View->windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                QueueKeyPress(Map.View->windowHandle(), Qt::Key_A, QStringLiteral("a"));
                 Map.View->window()->update();
             }
             Told << QPoint(Done, Total);
@@ -116,6 +138,93 @@ void TestViewDrawProgress::ShortDrawShowsNothing()
     Map.View->SetDrawProgressDelay(60 * 60 * 1000);
     Map.View->Draw();
     QCOMPARE(Told, 0);
+}
+
+// With a gate, a key meant for a field outside the view reaches it at the
+// draw's first word when the gate lets it through; a key the gate refuses,
+// and one for the map control, which the gate would let through, are
+// dropped: they do not arrive after the draw either.
+void TestViewDrawProgress::GateChoosesTheInputOutsideTheView()
+{
+    TViewMap Map;
+    Map.Load();
+    QWidget Window;
+    auto *Allowed = new QLineEdit(&Window);
+    auto *Refused = new QLineEdit(&Window);
+    TKeyCounter MapKeys;
+    Map.View->Image32_Main()->installEventFilter(&MapKeys);
+    QString AllowedWhileDrawing;
+    bool Posted = false;
+    Map.View->SetDrawProgressDelay(0);
+    Map.View->SetDrawInputGate([Refused](const QWidget &Receiver, const QEvent &) { return &Receiver != Refused; });
+    Map.View->SetDoShowDrawProgress(
+        [&](int, int) {
+            if (Posted)
+                return;
+            Posted = true;
+            for (QObject *Receiver : { static_cast<QObject *>(Allowed), static_cast<QObject *>(Refused),
+                     static_cast<QObject *>(Map.View->Image32_Main()) })
+                QCoreApplication::postEvent(
+                    Receiver, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        },
+        [&] { AllowedWhileDrawing = Allowed->text(); });
+    Map.View->Draw();
+    QCoreApplication::processEvents();
+    QCOMPARE(AllowedWhileDrawing, QStringLiteral("a"));
+    QCOMPARE(Refused->text(), QString());
+    QCOMPARE(MapKeys.Keys, 0);
+}
+
+// A stop asked for at the first word ends the draw there: the progress
+// goes, the view is not drawing any more, and the next draw draws the
+// groups left, so that the map ends up as a draw that was not stopped.
+void TestViewDrawProgress::StoppedDrawLeavesTheRestToTheNext()
+{
+    TViewMap Map;
+    Map.Load();
+    QList<QPoint> Told; // (Done, Total)
+    int Hidden = 0;
+    Map.View->SetDrawProgressDelay(0);
+    Map.View->SetDoShowDrawProgress(
+        [&](int Done, int Total) {
+            if (Told.isEmpty())
+                Map.View->StopDraw();
+            Told << QPoint(Done, Total);
+        },
+        [&] { ++Hidden; });
+    Map.View->Draw();
+    QCOMPARE(Told.size(), 1);
+    QVERIFY(Told[0].x() < Told[0].y());
+    QCOMPARE(Hidden, 1);
+    QVERIFY(!Map.View->Drawing());
+    Map.View->Draw();
+    QCOMPARE(Told.last().x(), Told.last().y());
+    QCOMPARE(Hidden, 2);
+    QCOMPARE(Composed(*Map.View), ComposedWhole());
+}
+
+// A draw asked for from the progress of a running one returns at once:
+// the running draw goes on to its end and tells its progress only itself.
+void TestViewDrawProgress::DrawReachedFromItsOwnEventsDoesNothing()
+{
+    TViewMap Map;
+    Map.Load();
+    int Depth = 0;
+    int Deepest = 0;
+    QPoint Last;
+    Map.View->SetDrawProgressDelay(0);
+    Map.View->SetDoShowDrawProgress(
+        [&](int Done, int Total) {
+            Deepest = std::max(Deepest, ++Depth);
+            Map.View->Draw();
+            --Depth;
+            Last = QPoint(Done, Total);
+        },
+        [] {});
+    Map.View->Draw();
+    QCOMPARE(Deepest, 1);
+    QCOMPARE(Last, QPoint(3, 3));
+    QCOMPARE(Composed(*Map.View), ComposedWhole());
 }
 
 QTEST_MAIN(TestViewDrawProgress)
