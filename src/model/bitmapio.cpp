@@ -16,10 +16,14 @@ bool LoadJPEGToBitmap(TBitmap32 *Bitmap, const QString &FileName)
 {
     if (!Bitmap || !QFileInfo(FileName).isFile())
         return false;
-    const TPicture Picture = ReadPicture(FileName, TPictureKind::MapPicture);
+    TPicture Picture = ReadPicture(FileName, TPictureKind::MapPicture);
     if (!Picture.Ok())
         throw EKivoError(Picture.Error);
-    Bitmap->Assign(Picture.Image.convertToFormat(QImage::Format_RGB32));
+    // Converted in place where the pixels allow, so that a large background
+    // is not held twice while it is handed over.
+    Picture.Image.convertTo(QImage::Format_RGB32);
+    Picture.Image.convertTo(QImage::Format_ARGB32);
+    Bitmap->Assign(Picture.Image);
     return true;
 }
 

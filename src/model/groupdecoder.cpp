@@ -120,31 +120,6 @@ size_t MaxPending(QSize LayerSize)
     return size_t(std::min<qint64>(ByMemory, 2 * qint64(std::max(QThread::idealThreadCount(), 1))));
 }
 
-// The rows that two bitmaps drawn at the origin share, as raw pixel
-// addresses taken on the calling thread, so that the bands touch neither
-// bitmap's bookkeeping.
-struct TRowPair
-{
-    uchar *Dest;
-    qsizetype DestStride;
-    const uchar *Source;
-    qsizetype SourceStride;
-    int Count;
-    bool Opaque;
-
-    void DrawRows(int Top, int Bottom) const
-    {
-        for (int Row = Top; Row < Bottom; ++Row) {
-            QRgb *To = reinterpret_cast<QRgb *>(Dest + Row * DestStride);
-            const QRgb *From = reinterpret_cast<const QRgb *>(Source + Row * SourceStride);
-            if (Opaque)
-                std::copy(From, From + Count, To);
-            else
-                BlendRow(To, From, Count, 255);
-        }
-    }
-};
-
 constexpr int BandRows = 64;
 
 // Read(Args...) on a worker thread, then Ended released: the calling
@@ -175,15 +150,38 @@ void DrawPNGLayersOnClearedLayer(TBitmap32 &Layer, QSize Size, const TGSMainlaye
 void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source)
 {
     const int Rows = std::min(Dest.Height(), Source.Height());
-    const int Count = std::min(Dest.Width(), Source.Width());
-    if (Rows <= BandRows || Count <= 0)
+    if (Rows <= BandRows || std::min(Dest.Width(), Source.Width()) <= 0)
         return Dest.Draw(0, 0, Source);
-    const TRowPair Pair { Dest.Image().bits(), Dest.Image().bytesPerLine(), Source.Image().constBits(),
-        Source.Image().bytesPerLine(), Count, Source.DrawMode == TDrawMode::dmOpaque };
+    const TRowDrawing Drawing(Dest, Source);
     std::vector<int> Tops;
     for (int Top = 0; Top < Rows; Top += BandRows)
         Tops.push_back(Top);
-    QtConcurrent::blockingMap(Tops, [&Pair, Rows](int Top) { Pair.DrawRows(Top, std::min(Top + BandRows, Rows)); });
+    QtConcurrent::blockingMap(
+        Tops, [&Drawing, Rows](int Top) { Drawing.DrawRows(Top, std::min(Top + BandRows, Rows)); });
+}
+
+TRowDrawing::TRowDrawing(TBitmap32 &Dest, const TBitmap32 &Source)
+    : FDest(Dest.Image().bits())
+    , FDestStride(Dest.Image().bytesPerLine())
+    , FSource(Source.Image().constBits())
+    , FSourceStride(Source.Image().bytesPerLine())
+    , FRows(std::min(Dest.Height(), Source.Height()))
+    , FCount(std::min(Dest.Width(), Source.Width()))
+    , FOpaque(Source.DrawMode == TDrawMode::dmOpaque)
+{ }
+
+void TRowDrawing::DrawRows(int Top, int Bottom) const
+{
+    if (FCount <= 0)
+        return;
+    for (int Row = Top; Row < Bottom; ++Row) {
+        QRgb *To = reinterpret_cast<QRgb *>(FDest + Row * FDestStride);
+        const QRgb *From = reinterpret_cast<const QRgb *>(FSource + Row * FSourceStride);
+        if (FOpaque)
+            std::copy(From, From + FCount, To);
+        else
+            BlendRow(To, From, FCount, 255);
+    }
 }
 
 TGroupDecoder::TGroupDecoder(std::vector<TGroupDecodeJob> Jobs, QSize LayerSize)

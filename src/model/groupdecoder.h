@@ -29,6 +29,31 @@ void DrawPNGLayersOnClearedLayer(TBitmap32 &Layer, QSize Size, const TGSMainlaye
 // the same value as with Draw, as the rows do not depend on each other.
 void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source);
 
+// Dest.Draw(0, 0, Source) a few rows at a time, each row getting the same
+// pixels as with Draw. The rows' addresses are taken when it is made, on
+// the calling thread, so that drawing touches neither bitmap's bookkeeping
+// and different rows may be drawn on several threads at once. Both bitmaps
+// must keep their size and pixels' storage while it is used.
+class TRowDrawing
+{
+public:
+    TRowDrawing(TBitmap32 &Dest, const TBitmap32 &Source);
+
+    // The rows that both bitmaps share.
+    int Rows() const { return FRows; }
+    // Draws the rows Top <= y < Bottom, which lie within Rows.
+    void DrawRows(int Top, int Bottom) const;
+
+private:
+    uchar *FDest;
+    qsizetype FDestStride;
+    const uchar *FSource;
+    qsizetype FSourceStride;
+    int FRows;
+    int FCount; // pixels of each row
+    bool FOpaque;
+};
+
 // One PNG layer read on a worker thread: its pixels (none for a job's
 // first PNG layer, which lies on the job's layer) or the error that names
 // its file.
