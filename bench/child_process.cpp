@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <spawn.h>
@@ -43,15 +44,27 @@ pid_t Spawn(const QString &Program, const QStringList &Arguments)
 
 TChildCost RunChild(const QString &Program, const QStringList &Arguments)
 {
+    return RunChildrenTogether({ { Program, Arguments } });
+}
+
+TChildCost RunChildrenTogether(const std::vector<TCommand> &Commands)
+{
     TChildCost Cost;
+    Cost.Ok = true;
     const auto Start = std::chrono::steady_clock::now();
-    const pid_t Child = Spawn(Program, Arguments);
-    int Status = 0;
-    rusage Usage {};
-    if (Child < 0 || wait4(Child, &Status, 0, &Usage) != Child)
-        return Cost;
+    std::vector<pid_t> Children;
+    for (const TCommand &Command : Commands)
+        Children.push_back(Spawn(Command.Program, Command.Arguments));
+    for (const pid_t Child : Children) {
+        int Status = 0;
+        rusage Usage {};
+        if (Child < 0 || wait4(Child, &Status, 0, &Usage) != Child) {
+            Cost.Ok = false;
+            continue;
+        }
+        Cost.PeakBytes = std::max(Cost.PeakBytes, double(Usage.ru_maxrss) * 1024);
+        Cost.Ok = Cost.Ok && WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+    }
     Cost.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-    Cost.PeakBytes = double(Usage.ru_maxrss) * 1024;
-    Cost.Ok = WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
     return Cost;
 }

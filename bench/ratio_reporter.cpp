@@ -5,10 +5,9 @@
 #include <ostream>
 #include <utility>
 
-TRatioReporter::TRatioReporter(std::string Measured, std::string Reference)
+TRatioReporter::TRatioReporter(std::vector<TRatioPair> Pairs)
     : benchmark::ConsoleReporter(OO_Tabular)
-    , FMeasured(std::move(Measured))
-    , FReference(std::move(Reference))
+    , FPairs(std::move(Pairs))
 { }
 
 void TRatioReporter::ReportRuns(const std::vector<Run> &Runs)
@@ -21,11 +20,16 @@ void TRatioReporter::ReportRuns(const std::vector<Run> &Runs)
 
 void TRatioReporter::Finalize()
 {
-    const double Measured = MedianTime(FMeasured);
-    const double Reference = MedianTime(FReference);
-    if (Measured > 0 && Reference > 0)
-        GetOutputStream() << FMeasured << " / " << FReference << " = " << std::setprecision(3) << Measured / Reference
-                          << " (medians of real time)\n";
+    const TRatioPair *Largest = nullptr;
+    for (const TRatioPair &Pair : FPairs) {
+        if (Ratio(Pair) <= 0)
+            continue;
+        PrintRatio(Pair, "medians of real time");
+        if (!Largest || Ratio(Pair) > Ratio(*Largest))
+            Largest = &Pair;
+    }
+    if (Largest && FPairs.size() > 1)
+        PrintRatio(*Largest, "the largest ratio");
     benchmark::ConsoleReporter::Finalize();
 }
 
@@ -39,12 +43,30 @@ double TRatioReporter::MedianTime(const std::string &Name) const
     return Times[Times.size() / 2];
 }
 
+double TRatioReporter::Ratio(const TRatioPair &Pair) const
+{
+    const double Measured = MedianTime(Pair.Measured);
+    const double Reference = MedianTime(Pair.Reference);
+    return Measured > 0 && Reference > 0 ? Measured / Reference : 0;
+}
+
+void TRatioReporter::PrintRatio(const TRatioPair &Pair, const char *Note)
+{
+    GetOutputStream() << Pair.Measured << " / " << Pair.Reference << " = " << std::setprecision(3) << Ratio(Pair)
+                      << " (" << Note << ")\n";
+}
+
 int RunBenchmarksWithRatio(int &Argc, char **Argv, const std::string &Measured, const std::string &Reference)
+{
+    return RunBenchmarksWithRatios(Argc, Argv, { { Measured, Reference } });
+}
+
+int RunBenchmarksWithRatios(int &Argc, char **Argv, std::vector<TRatioPair> Pairs)
 {
     benchmark::Initialize(&Argc, Argv);
     if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
         return 1;
-    TRatioReporter Reporter(Measured, Reference);
+    TRatioReporter Reporter(std::move(Pairs));
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();
     return 0;

@@ -71,7 +71,10 @@ void RunRender(const TMapRequest &Request, const TRenderOptions &Options)
     TRenderProgress Progress;
     const TComposeOptions Compose = ComposeOptions(Loaded, Options, Progress);
     const TRect &Bounds = Loaded.Map().BGRect();
+    const QSize Size(Bounds.Width(), Bounds.Height());
     const TBackgroundSource Background = StartBackground(Loaded.Map());
-    const TBitmap32 Map = ComposeMap(QSize(Bounds.Width(), Bounds.Height()), Background, Loaded.Document(), Compose);
-    SaveComposedMap(Map, Options.OutputFile, Options.OutputFormat);
+    if (Options.OutputFormat == "jpeg")
+        return WriteComposedJpeg(Options.OutputFile,
+            [&](const TComposedBands &Bands) { ComposeMap(Size, Background, Loaded.Document(), Compose, Bands); });
+    SaveComposedPng(ComposeMap(Size, Background, Loaded.Document(), Compose), Options.OutputFile);
 }

@@ -88,6 +88,12 @@ QImage TBitmap32::Image() const
     return Empty() ? QImage() : Copy(BoundsRect());
 }
 
+const QImage &TBitmap32::WholePicture() const
+{
+    static const QImage None;
+    return FWhole ? FTiles.front() : None;
+}
+
 QImage TBitmap32::Copy(const QRect &Area) const
 {
     if (FWhole)

@@ -55,6 +55,11 @@ public:
     QImage Image() const;
     // The pixels of Area (inside the bitmap) as one picture, at (0, 0).
     QImage Copy(const QRect &Area) const;
+    // The picture a bitmap held whole keeps, with what it carries besides
+    // its pixels (resolution, texts, colour space); null for a tiled one.
+    // Unlike Image() it shares nothing, so it may be read while other
+    // threads draw on the bitmap's rows.
+    const QImage &WholePicture() const;
 
     // The pixels of row Y from column X on, up to the end of their tile:
     // Count is set to their number. Null when the tile is kept by nobody,

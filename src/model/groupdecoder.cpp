@@ -124,12 +124,25 @@ void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source)
     const int Rows = std::min(Dest.Height(), Source.Height());
     if (Rows <= BandRows)
         return Dest.Draw(0, 0, Source);
-    Dest.PrepareForThreads();
+    const TRowDrawing Drawing(Dest, Source);
     std::vector<int> Tops;
     for (int Top = 0; Top < Rows; Top += BandRows)
         Tops.push_back(Top);
     QtConcurrent::blockingMap(
-        Tops, [&Dest, &Source](int Top) { Dest.DrawRows(0, 0, Source, 255, Top, Top + BandRows); });
+        Tops, [&Drawing](int Top) { Drawing.DrawRows(Top, std::min(Top + BandRows, Drawing.Rows())); });
+}
+
+TRowDrawing::TRowDrawing(TBitmap32 &Dest, const TBitmap32 &Source)
+    : FDest(Dest)
+    , FSource(Source)
+    , FRows(std::min(Dest.Height(), Source.Height()))
+{
+    FDest.PrepareForThreads();
+}
+
+void TRowDrawing::DrawRows(int Top, int Bottom) const
+{
+    FDest.DrawRows(0, 0, FSource, 255, Top, Bottom);
 }
 
 TGroupDecoder::TGroupDecoder(std::vector<TGroupDecodeJob> Jobs, QSize LayerSize)

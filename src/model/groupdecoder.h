@@ -29,6 +29,27 @@ void DrawPNGLayersOnClearedLayer(TBitmap32 &Layer, QSize Size, const TGSMainlaye
 // the same value as with Draw, as the rows do not depend on each other.
 void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source);
 
+// Dest.Draw(0, 0, Source) a few rows at a time, each row getting the same
+// pixels as with Draw. Made on the calling thread, it readies Dest for
+// drawing on several threads, so that bands of whole tiles may be drawn on
+// different threads at once. Both bitmaps must keep their size while it is
+// used, and nothing else may share Dest's pixels meanwhile.
+class TRowDrawing
+{
+public:
+    TRowDrawing(TBitmap32 &Dest, const TBitmap32 &Source);
+
+    // The rows that both bitmaps share.
+    int Rows() const { return FRows; }
+    // Draws the rows Top <= y < Bottom, which lie within Rows.
+    void DrawRows(int Top, int Bottom) const;
+
+private:
+    TBitmap32 &FDest;
+    const TBitmap32 &FSource;
+    int FRows;
+};
+
 // One PNG layer read on a worker thread: its pixels (none for a job's
 // first PNG layer, which lies on the job's layer) or the error that names
 // its file.

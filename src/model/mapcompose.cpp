@@ -6,9 +6,18 @@
 #include "layergroup.h"
 #include "mapdocument.h"
 
+#include <QFutureSynchronizer>
+#include <QtConcurrent>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+// The rows that the last layers are blended onto in one go, before the band
+// is handed over: few enough that the first band is ready at once, and
+// whole tiles, so that no two bands draw on the same tile.
+constexpr int BandRows = 2 * TBitmap32::TileSize;
 
 // A cleared layer of Size that blends when drawn.
 TBitmap32 TransparentLayer(QSize Size)
@@ -18,42 +27,84 @@ TBitmap32 TransparentLayer(QSize Size)
     return Layer;
 }
 
+// Draws every one of Drawings band by band on worker threads and hands each
+// band to Bands, in order, as soon as it is drawn, while the bands below are
+// still drawn.
+void DrawAndHandOver(const TBitmap32 &Map, const std::vector<TRowDrawing> &Drawings, const TComposedBands &Bands)
+{
+    QFutureSynchronizer<void> Running; // waits for every band, should Bands throw
+    for (int Top = 0; Top < Map.Height(); Top += BandRows) {
+        const int Bottom = std::min(Top + BandRows, Map.Height());
+        Running.addFuture(QtConcurrent::run([&Drawings, Top, Bottom] {
+            for (const TRowDrawing &Drawing : Drawings)
+                Drawing.DrawRows(Top, std::min(Bottom, Drawing.Rows()));
+        }));
+    }
+    QList<QFuture<void>> Drawn = Running.futures();
+    for (qsizetype Band = 0; Band < Drawn.size(); ++Band) {
+        Drawn[Band].waitForFinished();
+        if (Bands)
+            Bands(Map, int(Band) * BandRows, std::min(int(Band + 1) * BandRows, Map.Height()));
+    }
+}
+
 // Lays the groups' layers onto the map one after the other and collects
-// their descriptions on the describe layer.
+// their descriptions on the describe layer. The map's background is taken
+// when the first layer is blended, so that it is decoded while the first
+// layers are read.
 class TComposer
 {
 public:
-    TComposer(TBitmap32 Map, const TComposeOptions &Options)
-        : FMap(std::move(Map))
+    TComposer(QSize Size, const TBackgroundSource &Background, const TComposeOptions &Options)
+        : FBackground(Background)
         , FOptions(Options)
     {
         if (Options.WithDescriptions)
-            FDescriptions = TransparentLayer(QSize(FMap.Width(), FMap.Height()));
+            FDescriptions = TransparentLayer(Size);
     }
 
-    // Layer, when given, holds the main layer's PNG layers.
-    void AddGroup(const TGSMainlayer &Mainlayer, TBitmap32 *Layer)
+    // Layer, when given, holds the main layer's PNG layers; it is blended at
+    // once unless it is the last one, which Finish blends.
+    void AddGroup(const TGSMainlayer &Mainlayer, TBitmap32 *Layer, bool Last)
     {
         if (Layer) {
             DrawMarkersAndGraphics(*Layer, Mainlayer, FOptions.WithBoxes);
             Layer->DrawMode = TDrawMode::dmBlend;
-            DrawInBands(FMap, *Layer);
+            if (!Last)
+                DrawInBands(Map(), *Layer);
         }
         if (FOptions.WithDescriptions)
             Mainlayer.DrawToLayer_DescribeStuff(FDescriptions);
     }
 
-    // The composed map, with the descriptions on top when asked for.
-    TBitmap32 Finish()
+    // The composed map: the last group's layer LastLayer, when given, and the
+    // descriptions when asked for blended on, band by band, each band handed
+    // to Bands once drawn.
+    TBitmap32 Finish(const TBitmap32 *LastLayer, const TComposedBands &Bands)
     {
+        std::vector<TRowDrawing> Drawings;
+        if (LastLayer)
+            Drawings.emplace_back(Map(), *LastLayer);
         if (FOptions.WithDescriptions)
-            DrawInBands(FMap, FDescriptions);
+            Drawings.emplace_back(Map(), FDescriptions);
+        DrawAndHandOver(Map(), Drawings, Bands);
         return std::move(FMap);
     }
 
 private:
-    TBitmap32 FMap;
+    TBitmap32 &Map()
+    {
+        if (!FTaken) {
+            FMap = FBackground();
+            FTaken = true;
+        }
+        return FMap;
+    }
+
+    const TBackgroundSource &FBackground;
     const TComposeOptions &FOptions;
+    TBitmap32 FMap;
+    bool FTaken = false;
     TBitmap32 FDescriptions;
 };
 
@@ -66,6 +117,15 @@ std::vector<const TGSMainlayer *> DrawnMainlayers(
     for (const TLayerGroupBase *Group : Groups)
         Mainlayers.push_back(Options.HiddenGroups.contains(Group) ? nullptr : Group->SelectedMainlayer());
     return Mainlayers;
+}
+
+// The last group whose base layer is drawn; Drawn.size() when there is none.
+size_t LastDrawn(const std::vector<const TGSMainlayer *> &Drawn)
+{
+    for (size_t I = Drawn.size(); I > 0; --I)
+        if (Drawn[I - 1])
+            return I - 1;
+    return Drawn.size();
 }
 
 // One job for each group whose base layer is drawn, onto its own layer.
@@ -89,22 +149,24 @@ void DrawMarkersAndGraphics(TBitmap32 &Layer, const TGSMainlayer &Mainlayer, boo
     Mainlayer.DrawToLayer_QuickSpots(Layer);
 }
 
-TBitmap32 ComposeMap(
-    QSize Size, const TBackgroundSource &Background, const TMapDocument &Document, const TComposeOptions &Options)
+TBitmap32 ComposeMap(QSize Size, const TBackgroundSource &Background, const TMapDocument &Document,
+    const TComposeOptions &Options, const TComposedBands &Bands)
 {
     const std::vector<TLayerGroupBase *> Groups = Document.GroupsInStackOrder();
     const std::vector<const TGSMainlayer *> Drawn = DrawnMainlayers(Groups, Options);
+    const size_t Last = LastDrawn(Drawn);
     std::vector<TBitmap32> Layers(Groups.size()); // sized by the decoder, freed once blended
     TGroupDecoder Decoder(DecodeJobs(Drawn, Layers), Size);
-    TComposer Composer(Background(), Options);
+    TComposer Composer(Size, Background, Options);
     for (size_t I = 0; I < Groups.size(); ++I) {
         if (Drawn[I])
             Decoder.Next();
         if (const TGSMainlayer *Mainlayer = Groups[I]->SelectedMainlayer())
-            Composer.AddGroup(*Mainlayer, Drawn[I] ? &Layers[I] : nullptr);
-        Layers[I] = TBitmap32();
+            Composer.AddGroup(*Mainlayer, Drawn[I] ? &Layers[I] : nullptr, I == Last);
+        if (I != Last)
+            Layers[I] = TBitmap32();
         if (Options.Progress)
             Options.Progress(int(I) + 1, int(Groups.size()));
     }
-    return Composer.Finish();
+    return Composer.Finish(Last < Layers.size() ? &Layers[Last] : nullptr, Bands);
 }

@@ -34,15 +34,24 @@ struct TComposeOptions
 // meanwhile (on a worker thread, say). What it throws ends the composition.
 using TBackgroundSource = std::function<TBitmap32()>;
 
+// Told, on the calling thread, of the rows Top <= y < Bottom of the composed
+// map Map once they are final: band after band, from the top row down to the
+// bottom one, while the bands below are still being composed. The rows stay
+// as they are until the composition returns.
+using TComposedBands = std::function<void(const TBitmap32 &Map, int Top, int Bottom)>;
+
 // The composed map as the map view shows it, one map pixel per bitmap pixel,
-// on a bitmap of Size. Background gives the background, of Size; over it lie the base layers of the document's
-// groups in their stacking order (mapdocument.h), each drawn on its own
-// transparent layer of Size and
+// on a bitmap of Size. Background gives the background, of Size; over it lie
+// the base layers of the document's groups in their stacking order
+// (mapdocument.h), each drawn on its own transparent layer of Size and
 // blended on; a group without a selected main layer adds nothing. The
 // describe layer (the quick-spot labels of every group with a selected main
 // layer, in the same order) lies on top when asked for. The quick-watch
 // overlays of "select all draw" groups are not part of it: every redraw of
 // the view hides them, and only the blend-layer control shows one again.
-// Throws EKivoError when a PNG layer cannot be read.
-TBitmap32 ComposeMap(
-    QSize Size, const TBackgroundSource &Background, const TMapDocument &Document, const TComposeOptions &Options);
+// The last layers (the last group's and the describe layer) are blended on
+// in bands on worker threads, and Bands, when given, is told of each band
+// as soon as it is done, so that the map can be written while it is being
+// finished. Throws EKivoError when a PNG layer cannot be read.
+TBitmap32 ComposeMap(QSize Size, const TBackgroundSource &Background, const TMapDocument &Document,
+    const TComposeOptions &Options, const TComposedBands &Bands = {});

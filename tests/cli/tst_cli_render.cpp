@@ -4,10 +4,12 @@
 #include "model/blend.h"
 #include "model/fileutils.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QtTest>
 
 // "kivo-cli render": the map composed as the map view shows it, written as
@@ -21,6 +23,8 @@ private slots:
     void ComposedPixels();
     void OutputFormats_data();
     void OutputFormats();
+    void JpegHoldsTheComposedPixels_data();
+    void JpegHoldsTheComposedPixels();
     void Refusals_data();
     void Refusals();
     void FullDiskKeepsOldOutput();
@@ -95,6 +99,32 @@ QString Hex(QRgb Pixel)
     return QStringLiteral("%1").arg(Pixel, 8, 16, QLatin1Char('0'));
 }
 
+// Image encoded whole by Qt's JPEG writer at the render's quality, decoded.
+QImage ThroughImageWriter(const QImage &Image)
+{
+    QBuffer Buffer;
+    Buffer.open(QIODevice::WriteOnly);
+    QImageWriter Writer(&Buffer, "jpeg");
+    Writer.setQuality(80);
+    Writer.write(Image);
+    return QImage::fromData(Buffer.data(), "jpeg");
+}
+
+// The first pixel where the two pictures differ, as text; empty when none.
+QString FirstDifference(const QImage &Expected, const QImage &Actual)
+{
+    if (Expected.size() != Actual.size())
+        return QStringLiteral("sizes differ");
+    for (int Y = 0; Y < Expected.height(); ++Y)
+        for (int X = 0; X < Expected.width(); ++X)
+            if (Expected.pixel(X, Y) != Actual.pixel(X, Y))
+                return QStringLiteral("(%1, %2): %3, not %4")
+                    .arg(X)
+                    .arg(Y)
+                    .arg(Hex(Actual.pixel(X, Y)), Hex(Expected.pixel(X, Y)));
+    return {};
+}
+
 } // namespace
 
 void TestCliRender::ComposedPixels_data()
@@ -166,6 +196,29 @@ void TestCliRender::OutputFormats()
     const QImage Image = Reader.read();
     QCOMPARE(Image.size(), QSize(400, 300));
     QVERIFY(!Image.hasAlphaChannel());
+}
+
+// The JPEG is encoded band by band while the last layers are blended on;
+// it must hold the picture that the PNG holds, encoded whole.
+void TestCliRender::JpegHoldsTheComposedPixels_data()
+{
+    QTest::addColumn<QStringList>("Extra");
+    QTest::newRow("groups and markers") << QStringList {};
+    QTest::newRow("describe layer on top") << QStringList { "--describe" };
+    QTest::newRow("no group drawn") << QStringList { "--hide", "Top", "--hide", "Base", "--hide", "MainLayerGroup" };
+}
+
+void TestCliRender::JpegHoldsTheComposedPixels()
+{
+    QFETCH(QStringList, Extra);
+    TSandbox Sandbox;
+    const TDumpFixture Map(Sandbox);
+    BuildRenderMap(Map, Sandbox);
+    const QString Png = Sandbox.Path(QStringLiteral("out.png"));
+    const QString Jpeg = Sandbox.Path(QStringLiteral("out.jpg"));
+    RenderOk(RenderArguments(Map, Png, Extra));
+    RenderOk(RenderArguments(Map, Jpeg, Extra));
+    QCOMPARE(FirstDifference(ThroughImageWriter(QImage(Png)), QImage(Jpeg)), QString());
 }
 
 void TestCliRender::Refusals_data()
