@@ -80,12 +80,14 @@ TDecodedPNGLayer ReadOther(TLayerImg Img)
 
 // Readings launched and not yet handed out: twice the cores, so that the
 // workers go on reading while the calling thread blends what they read,
-// and no more decoded bytes than a quarter of the machine's memory, each
-// reading counted at the layers' size.
+// and no more decoded bytes than a quarter of the machine's memory. A
+// reading keeps only the tiles its PNG layer fills; each is counted at a
+// quarter of the layers' size, more than the overlays of trails, symbols
+// and labels that maps have fill.
 size_t MaxPending(QSize LayerSize)
 {
     const qint64 Budget = PhysicalMemoryBytes() / 4;
-    const qint64 PerReading = std::max<qint64>(PictureMemoryBytes(LayerSize), 1);
+    const qint64 PerReading = std::max<qint64>(PictureMemoryBytes(LayerSize) / 4, 1);
     const qint64 ByMemory = std::max<qint64>(Budget / PerReading, 1);
     return size_t(std::min<qint64>(ByMemory, 2 * qint64(std::max(QThread::idealThreadCount(), 1))));
 }
