@@ -87,15 +87,16 @@ void ReportPeakMemory()
     TFrame_MainImage32 View(nullptr);
     const TBrowseSession Session(View, *Map);
     const double Peak = StatusMiB("VmHWM:");
-    const int Groups = Map->Size().GroupCount;
     const double Bitmap = Map->Size().BackgroundBytes() / (1024.0 * 1024.0);
-    const double Budget = 1.5 * Bitmap * (1 + Groups);
-    const int Layers = View.Image32_Main()->Layers().Count();
-    std::printf("Peak RSS after loading and drawing: %.0f MiB (%.0f MiB before loading); budget 1.5 x (background + "
-                "%d group bitmaps of %.1f MiB) = %.0f MiB; peak / budget = %.2f; peak / background = %.2f\n"
-                "The view holds the background and %d layers (%d groups, the global group, the cross-hair layer, "
-                "the describe layer), %.0f MiB if all were full-size bitmaps\n",
-        Peak, Before, Groups, Bitmap, Budget, Peak / Budget, Peak / Bitmap, Layers, Groups, Bitmap * (1 + Layers));
+    qint64 LayerBytes = 0;
+    const TBitmapLayerStack &Layers = View.Image32_Main()->Layers();
+    for (int I = 0; I < Layers.Count(); ++I)
+        LayerBytes += Layers.Layer(I)->Bitmap().StoredBytes();
+    std::printf("Peak RSS after loading and drawing: %.0f MiB (%.0f MiB before loading); the background's ARGB "
+                "bytes %.1f MiB; peak / background = %.2f (goal 2.0); growth / background = %.2f\n"
+                "The view's %d layers keep %.1f MiB of tiles, %.0f MiB if they were full-size bitmaps\n",
+        Peak, Before, Bitmap, Peak / Bitmap, (Peak - Before) / Bitmap, Layers.Count(),
+        double(LayerBytes) / (1024.0 * 1024.0), Bitmap * Layers.Count());
 }
 
 } // namespace

@@ -121,15 +121,15 @@ QString MainlayerPath(const QString &Map, int Group, int Variant)
         + (Variant == 0 ? QStringLiteral("/M") : QStringLiteral("/N"));
 }
 
-void WriteMainlayerConfig(const QString &Path, int Group, int Variant)
+void WriteMainlayerConfig(const QString &Path, int Group, int Variant, const QStringList &PngNames)
 {
     const QString Condition = Group == 0 ? QString() : QStringLiteral("<condition>none</condition>");
     const QString Caption
         = QStringLiteral("Layer %1").arg(Group) + (Variant == 0 ? QString() : QStringLiteral(" second"));
     WriteText(Path + QStringLiteral("/config.xml"),
         QStringLiteral("<gslayer><caption>%1</caption><conditions>%2</conditions>"
-                       "<pnglayers><pnglayer>overlay</pnglayer></pnglayers></gslayer>")
-            .arg(Caption, Condition)
+                       "<pnglayers><pnglayer>%3</pnglayer></pnglayers></gslayer>")
+            .arg(Caption, Condition, PngNames.join(QStringLiteral("</pnglayer><pnglayer>")))
             .toUtf8());
 }
 
@@ -152,17 +152,31 @@ struct TMainlayerJob
     int Variant;
 };
 
+// The PNG layers of Group's main layer: its own overlay, or, stacked, the
+// first group's main layer "M" has every group's, "overlay0" and on.
+QStringList PngNames(const TRenderMapSize &Size, const TMainlayerJob &Job)
+{
+    if (!Size.Stacked || Job.Variant != 0)
+        return { QStringLiteral("overlay") };
+    QStringList Names;
+    for (int Group = 0; Group < Size.GroupCount; ++Group)
+        Names.append(QStringLiteral("overlay%1").arg(Group));
+    return Names;
+}
+
 void WriteMainlayers(const QString &Map, const TRenderMapSize &Size)
 {
     std::vector<TMainlayerJob> Jobs { { 0, 1 } };
-    for (int Group = 0; Group < Size.GroupCount; ++Group)
+    for (int Group = 0; Group < (Size.Stacked ? 1 : Size.GroupCount); ++Group)
         Jobs.push_back({ Group, 0 });
     QThreadPool Pool;
     Pool.setMaxThreadCount(GeneratingThreads);
     QtConcurrent::blockingMap(&Pool, Jobs, [&](const TMainlayerJob &Job) {
         const QString Path = MainlayerPath(Map, Job.Group, Job.Variant);
-        WriteMainlayerConfig(Path, Job.Group, Job.Variant);
-        SaveImage(Overlay(Size, Job.Group, Job.Variant), Path + QStringLiteral("/overlay.png"), "png");
+        const QStringList Names = PngNames(Size, Job);
+        WriteMainlayerConfig(Path, Job.Group, Job.Variant, Names);
+        for (int I = 0; I < Names.size(); ++I)
+            SaveImage(Overlay(Size, Job.Group + I, Job.Variant), Path + QLatin1Char('/') + Names[I] + ".png", "png");
         WriteMainlayerSpots(Path, Size, Job.Group);
     });
 }
@@ -177,17 +191,18 @@ void Generate(const QString &Program, const TRenderMapSize &Size)
     SaveImage(Pin, Program + QStringLiteral("/embgraph/pin.png"), "png");
     const QString Map = Program + QStringLiteral("/maps/Big");
     SaveImage(Background(Size), Map + QStringLiteral("/background.jpg"), "jpeg", 90);
-    WriteText(Map + QStringLiteral("/layers/config.xml"), GroupList(Size.GroupCount).toUtf8());
+    WriteText(Map + QStringLiteral("/layers/config.xml"), GroupList(Size.Stacked ? 1 : Size.GroupCount).toUtf8());
     WriteMainlayers(Map, Size);
 }
 
 QString CacheKey(const TRenderMapSize &Size)
 {
     return QStringLiteral("%1x%2-%3groups-v%4")
-        .arg(Size.Width)
-        .arg(Size.Height)
-        .arg(Size.GroupCount)
-        .arg(GeneratorVersion);
+               .arg(Size.Width)
+               .arg(Size.Height)
+               .arg(Size.GroupCount)
+               .arg(GeneratorVersion)
+        + (Size.Stacked ? QStringLiteral("-stacked") : QString());
 }
 
 // The kept program folder of Size, generated first when there is none.
@@ -210,7 +225,10 @@ QString CachedProgramFolder(const TRenderMapSize &Size)
 
 QString TRenderMapSize::Caption() const
 {
-    return QStringLiteral("%1x%2, %3 groups").arg(Width).arg(Height).arg(GroupCount);
+    return (Stacked ? QStringLiteral("%1x%2, %3 PNG layers in one group") : QStringLiteral("%1x%2, %3 groups"))
+        .arg(Width)
+        .arg(Height)
+        .arg(GroupCount);
 }
 
 double TRenderMapSize::BackgroundBytes() const
@@ -250,7 +268,8 @@ QStringList TRenderMap::PngLayers() const
 {
     QStringList Paths;
     for (int Group = 0; Group < FSize.GroupCount; ++Group)
-        Paths.append(MainlayerPath(MapFolder(), Group, 0) + QStringLiteral("/overlay.png"));
+        Paths.append(FSize.Stacked ? MainlayerPath(MapFolder(), 0, 0) + QStringLiteral("/overlay%1.png").arg(Group)
+                                   : MainlayerPath(MapFolder(), Group, 0) + QStringLiteral("/overlay.png"));
     return Paths;
 }
 

@@ -9,8 +9,11 @@ struct TRenderMapSize
     int Width = 4000;
     int Height = 3000;
     int GroupCount = 10;
+    // The groups' PNG layers lie in the first group's main layer "M"
+    // instead, in group order, and the map has that group alone.
+    bool Stacked = false;
 
-    // "16000x12000, 5 groups"
+    // "16000x12000, 5 groups", or "16000x12000, 5 PNG layers in one group"
     QString Caption() const;
     // The background's bytes as a 32-bit ARGB bitmap: Width x Height x 4.
     double BackgroundBytes() const;
