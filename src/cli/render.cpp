@@ -13,42 +13,17 @@
 #include "model/textutils.h"
 
 #include <QFileInfo>
-#include <QtConcurrent>
 
 namespace {
 
-// The background as read on a worker thread, or the error that stopped it.
-struct TBackground
-{
-    TBitmap32 Bitmap;
-    QString Error;
-};
-
-TBackground ReadBackground(const QString &File)
-{
-    TBackground Background;
-    try {
-        LoadJPEGToBitmap(&Background.Bitmap, File);
-    } catch (const EKivoError &Error) {
-        Background.Error = Error.Message();
-    }
-    return Background;
-}
-
 // Begins to read the map's background on a worker thread; the source
 // hands it over when it is read, and throws what reading it threw.
-TBackgroundSource StartBackground(const TMap &Map)
+TBitmapSource StartBackground(const TMap &Map)
 {
     const QString &File = Map.BackgroundImageFileNamePath();
     if (!QFileInfo(File).isFile())
         throw ECliFailure(ExitMapNotLoaded, QStringLiteral("the map has no background %1").arg(QuotedStr(File)));
-    QFuture<TBackground> Reading = QtConcurrent::run(ReadBackground, File);
-    return [Reading]() mutable {
-        TBackground Background = Reading.takeResult();
-        if (!Background.Error.isEmpty())
-            throw EKivoError(Background.Error);
-        return std::move(Background.Bitmap);
-    };
+    return ReadJPEGOnWorker(File);
 }
 
 TComposeOptions ComposeOptions(const TLoadedMap &Loaded, const TRenderOptions &Options, TRenderProgress &Progress)
@@ -72,7 +47,7 @@ void RunRender(const TMapRequest &Request, const TRenderOptions &Options)
     const TComposeOptions Compose = ComposeOptions(Loaded, Options, Progress);
     const TRect &Bounds = Loaded.Map().BGRect();
     const QSize Size(Bounds.Width(), Bounds.Height());
-    const TBackgroundSource Background = StartBackground(Loaded.Map());
+    const TBitmapSource Background = StartBackground(Loaded.Map());
     if (Options.OutputFormat == "jpeg")
         return WriteComposedJpeg(Options.OutputFile,
             [&](const TComposedBands &Bands) { ComposeMap(Size, Background, Loaded.Document(), Compose, Bands); });

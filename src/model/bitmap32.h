@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
 // How a bitmap is drawn onto another: copied pixel by pixel, or mixed by the
@@ -134,3 +135,8 @@ private:
     bool FWhole = false;
     std::vector<QImage> FTiles; // row by row; a null tile is transparent
 };
+
+// Hands over a bitmap when it is first needed, waiting for it where it is
+// still being read (on a worker thread, say); what reading it threw, it
+// throws.
+using TBitmapSource = std::function<TBitmap32()>;

@@ -5,10 +5,9 @@
 
 #include "writeservice.h"
 
-#include <functional>
 #include <memory>
 
-class TBitmap32;
+#include "bitmap32.h"
 
 // Loading, saving and fitting the program's bitmaps. Pictures are converted
 // to the bitmap's straight ARGB32 right after decoding.
@@ -18,10 +17,6 @@ class TBitmap32;
 // naming the file and the problem when it cannot be decoded or would not fit
 // in memory.
 bool LoadJPEGToBitmap(TBitmap32 *Bitmap, const QString &FileName);
-
-// Hands over a bitmap when it is first needed, waiting for it if it is
-// still being read; throws what reading it threw.
-using TBitmapSource = std::function<TBitmap32()>;
 
 // Begins to decode the JPEG FileName on a worker thread, as
 // LoadJPEGToBitmap does; the source hands the bitmap over once, empty when

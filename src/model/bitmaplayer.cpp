@@ -82,7 +82,7 @@ void TBitmapLayerStack::SetBackground(QSize Size, QRgb Color)
     AddDirty(MapBounds());
 }
 
-void TBitmapLayerStack::SetBackground(QSize Size, TPictureSource Source)
+void TBitmapLayerStack::SetBackground(QSize Size, TBitmapSource Source)
 {
     FBackground = TBitmap32();
     FPendingBackground = std::move(Source);

@@ -101,8 +101,7 @@ public:
     // drawn while it is decoded. Source must not throw; a picture of
     // another size (an empty one, when it could not be read) leaves the
     // background transparent, which shows black.
-    using TPictureSource = std::function<TBitmap32()>;
-    void SetBackground(QSize Size, TPictureSource Source);
+    void SetBackground(QSize Size, TBitmapSource Source);
     const TBitmap32 &Background() const;
     // (0, 0) to the background's width and height; empty without a background.
     QRect MapBounds() const { return QRect(QPoint(0, 0), FSize); }
@@ -156,7 +155,7 @@ private:
     QSize FSize;
     // Taken from the pending source when first needed, which a const use may be.
     mutable TBitmap32 FBackground;
-    mutable TPictureSource FPendingBackground;
+    mutable TBitmapSource FPendingBackground;
     QRegion FDirty;
     TOnDirty FOnDirty;
 };

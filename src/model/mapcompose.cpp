@@ -55,7 +55,7 @@ void DrawAndHandOver(const TBitmap32 &Map, const std::vector<TRowDrawing> &Drawi
 class TComposer
 {
 public:
-    TComposer(QSize Size, const TBackgroundSource &Background, const TComposeOptions &Options)
+    TComposer(QSize Size, const TBitmapSource &Background, const TComposeOptions &Options)
         : FBackground(Background)
         , FOptions(Options)
     {
@@ -101,7 +101,7 @@ private:
         return FMap;
     }
 
-    const TBackgroundSource &FBackground;
+    const TBitmapSource &FBackground;
     const TComposeOptions &FOptions;
     TBitmap32 FMap;
     bool FTaken = false;
@@ -149,7 +149,7 @@ void DrawMarkersAndGraphics(TBitmap32 &Layer, const TGSMainlayer &Mainlayer, boo
     Mainlayer.DrawToLayer_QuickSpots(Layer);
 }
 
-TBitmap32 ComposeMap(QSize Size, const TBackgroundSource &Background, const TMapDocument &Document,
+TBitmap32 ComposeMap(QSize Size, const TBitmapSource &Background, const TMapDocument &Document,
     const TComposeOptions &Options, const TComposedBands &Bands)
 {
     const std::vector<TLayerGroupBase *> Groups = Document.GroupsInStackOrder();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bitmap32.h"
+
 #include <QSize>
 
 #include <functional>
@@ -29,11 +31,6 @@ struct TComposeOptions
     std::function<void(int Done, int Count)> Progress;
 };
 
-// Hands over the map's background when the composition first needs it,
-// after the PNG layers have begun to be read, so that it may be decoded
-// meanwhile (on a worker thread, say). What it throws ends the composition.
-using TBackgroundSource = std::function<TBitmap32()>;
-
 // Told, on the calling thread, of the rows Top <= y < Bottom of the composed
 // map Map once they are final: band after band, from the top row down to the
 // bottom one, while the bands below are still being composed. The rows stay
@@ -41,7 +38,10 @@ using TBackgroundSource = std::function<TBitmap32()>;
 using TComposedBands = std::function<void(const TBitmap32 &Map, int Top, int Bottom)>;
 
 // The composed map as the map view shows it, one map pixel per bitmap pixel,
-// on a bitmap of Size. Background gives the background, of Size; over it lie
+// on a bitmap of Size. Background gives the background, of Size, when the
+// composition first needs it, after the PNG layers have begun to be read,
+// so that it may be decoded meanwhile; what it throws ends the composition.
+// Over it lie
 // the base layers of the document's groups in their stacking order
 // (mapdocument.h), each drawn on its own transparent layer of Size and
 // blended on; a group without a selected main layer adds nothing. The
@@ -53,5 +53,5 @@ using TComposedBands = std::function<void(const TBitmap32 &Map, int Top, int Bot
 // in bands on worker threads, and Bands, when given, is told of each band
 // as soon as it is done, so that the map can be written while it is being
 // finished. Throws EKivoError when a PNG layer cannot be read.
-TBitmap32 ComposeMap(QSize Size, const TBackgroundSource &Background, const TMapDocument &Document,
+TBitmap32 ComposeMap(QSize Size, const TBitmapSource &Background, const TMapDocument &Document,
     const TComposeOptions &Options, const TComposedBands &Bands = {});

@@ -4,12 +4,14 @@
 #include "model/blend.h"
 #include "model/fileutils.h"
 
+#include "common/pixeldifference.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+
 #include <QtTest>
 
 // "kivo-cli render": the map composed as the map view shows it, written as
@@ -110,21 +112,6 @@ QImage ThroughImageWriter(const QImage &Image)
     return QImage::fromData(Buffer.data(), "jpeg");
 }
 
-// The first pixel where the two pictures differ, as text; empty when none.
-QString FirstDifference(const QImage &Expected, const QImage &Actual)
-{
-    if (Expected.size() != Actual.size())
-        return QStringLiteral("sizes differ");
-    for (int Y = 0; Y < Expected.height(); ++Y)
-        for (int X = 0; X < Expected.width(); ++X)
-            if (Expected.pixel(X, Y) != Actual.pixel(X, Y))
-                return QStringLiteral("(%1, %2): %3, not %4")
-                    .arg(X)
-                    .arg(Y)
-                    .arg(Hex(Actual.pixel(X, Y)), Hex(Expected.pixel(X, Y)));
-    return {};
-}
-
 } // namespace
 
 void TestCliRender::ComposedPixels_data()
@@ -218,7 +205,7 @@ void TestCliRender::JpegHoldsTheComposedPixels()
     const QString Jpeg = Sandbox.Path(QStringLiteral("out.jpg"));
     RenderOk(RenderArguments(Map, Png, Extra));
     RenderOk(RenderArguments(Map, Jpeg, Extra));
-    QCOMPARE(FirstDifference(ThroughImageWriter(QImage(Png)), QImage(Jpeg)), QString());
+    QCOMPARE(FirstPixelDifference(ThroughImageWriter(QImage(Png)), QImage(Jpeg)), QString());
 }
 
 void TestCliRender::Refusals_data()

@@ -2,6 +2,7 @@
 #include "dumpfixture.h"
 
 #include "common/maploading.h"
+#include "common/pixeldifference.h"
 #include "common/scripteddialogs.h"
 
 #include "model/dm.h"
@@ -65,22 +66,6 @@ QImage Rendered(const TDumpFixture &Map, const TSandbox &Sandbox, const QStringL
     return QImage(Output).convertToFormat(QImage::Format_ARGB32);
 }
 
-// The first pixel where the two pictures differ, as text; empty when none.
-QString FirstDifference(const QImage &Shown, const QImage &Rendered)
-{
-    if (Shown.size() != Rendered.size())
-        return QStringLiteral("sizes differ");
-    for (int Y = 0; Y < Shown.height(); ++Y)
-        for (int X = 0; X < Shown.width(); ++X)
-            if (Shown.pixel(X, Y) != Rendered.pixel(X, Y))
-                return QStringLiteral("(%1, %2): view %3, render %4")
-                    .arg(X)
-                    .arg(Y)
-                    .arg(Shown.pixel(X, Y), 8, 16, QLatin1Char('0'))
-                    .arg(Rendered.pixel(X, Y), 8, 16, QLatin1Char('0'));
-    return {};
-}
-
 } // namespace
 
 void TestCliRenderView::ViewAndRenderComposeTheSamePixels_data()
@@ -120,7 +105,7 @@ void TestCliRenderView::ViewAndRenderComposeTheSamePixels()
                              ->Layers()
                              .ComposeRect(QRect(0, 0, 400, 300))
                              .convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(FirstDifference(Shown, Expected), QString());
+    QCOMPARE(FirstPixelDifference(Expected, Shown), QString());
 }
 
 QTEST_MAIN(TestCliRenderView)

@@ -3,6 +3,8 @@
 #include "model/rasterpath.h"
 #include "model/resample.h"
 
+#include "common/pixeldifference.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -52,21 +54,6 @@ TBitmap32 Varied(QSize Size, bool Tiled, TDrawMode Mode)
             if ((X + 2 * Y) % 5 != 0)
                 Bitmap.SetPixel(X, Y, qRgba(40 * X % 256, 30 * Y % 256, 90, (X * Y * 7) % 256));
     return Bitmap;
-}
-
-QString FirstDifference(const TBitmap32 &A, const TBitmap32 &B)
-{
-    if (A.Width() != B.Width() || A.Height() != B.Height())
-        return QStringLiteral("sizes differ");
-    for (int Y = 0; Y < A.Height(); ++Y)
-        for (int X = 0; X < A.Width(); ++X)
-            if (A.Pixel(X, Y) != B.Pixel(X, Y))
-                return QStringLiteral("(%1, %2): %3 against %4")
-                    .arg(X)
-                    .arg(Y)
-                    .arg(A.Pixel(X, Y), 8, 16, QLatin1Char('0'))
-                    .arg(B.Pixel(X, Y), 8, 16, QLatin1Char('0'));
-    return {};
 }
 
 QPainterPath Circle(QPointF Centre, qreal Radius)
@@ -151,8 +138,7 @@ void TestTiledBitmap::SamePixelsAsWhole()
     Operation(Held, false);
     QVERIFY(Tiled.Tiled());
     QVERIFY(!Held.Tiled());
-    QCOMPARE(FirstDifference(Tiled, Held), QString());
-    QCOMPARE(Tiled.Image(), Held.Image());
+    QCOMPARE(FirstPixelDifference(Held.Image(), Tiled.Image()), QString());
     QCOMPARE(Tiled.Copy(QRect(3, 2, Tile, Tile)), Held.Image().copy(QRect(3, 2, Tile, Tile)));
 }
 
