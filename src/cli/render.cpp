@@ -23,7 +23,7 @@ TBitmapSource StartBackground(const TMap &Map)
     const QString &File = Map.BackgroundImageFileNamePath();
     if (!QFileInfo(File).isFile())
         throw ECliFailure(ExitMapNotLoaded, QStringLiteral("the map has no background %1").arg(QuotedStr(File)));
-    return ReadJPEGOnWorker(File);
+    return ReadJPEGOnWorker(File).Take;
 }
 
 TComposeOptions ComposeOptions(const TLoadedMap &Loaded, const TRenderOptions &Options, TRenderProgress &Progress)

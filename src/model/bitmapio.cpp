@@ -46,15 +46,16 @@ TReadBitmap ReadJPEG(const QString &FileName)
 
 } // namespace
 
-TBitmapSource ReadJPEGOnWorker(const QString &FileName)
+TBitmapReading ReadJPEGOnWorker(const QString &FileName)
 {
     QFuture<TReadBitmap> Reading = QtConcurrent::run(ReadJPEG, FileName);
-    return [Reading]() mutable {
+    TBitmapSource Take = [Reading]() mutable {
         TReadBitmap Read = Reading.takeResult();
         if (!Read.Error.isEmpty())
             throw EKivoError(Read.Error);
         return std::move(Read.Bitmap);
     };
+    return { std::move(Take), QFuture<void>(Reading) };
 }
 
 bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName)

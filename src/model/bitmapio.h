@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QPoint>
 #include <QString>
 
@@ -18,10 +19,19 @@
 // in memory.
 bool LoadJPEGToBitmap(TBitmap32 *Bitmap, const QString &FileName);
 
+// A bitmap being read on a worker thread.
+struct TBitmapReading
+{
+    // Hands the bitmap over once, waiting for it if need be.
+    TBitmapSource Take;
+    // Finished once the bitmap is read (or could not be), when Take no
+    // longer waits.
+    QFuture<void> Read;
+};
+
 // Begins to decode the JPEG FileName on a worker thread, as
-// LoadJPEGToBitmap does; the source hands the bitmap over once, empty when
-// the file does not exist.
-TBitmapSource ReadJPEGOnWorker(const QString &FileName);
+// LoadJPEGToBitmap does; the bitmap is empty when the file does not exist.
+TBitmapReading ReadJPEGOnWorker(const QString &FileName);
 
 // Reads the PNG FileName with its alpha channel into Bitmap; false on any error.
 bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName);

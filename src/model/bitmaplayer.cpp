@@ -82,10 +82,11 @@ void TBitmapLayerStack::SetBackground(QSize Size, QRgb Color)
     AddDirty(MapBounds());
 }
 
-void TBitmapLayerStack::SetBackground(QSize Size, TBitmapSource Source)
+void TBitmapLayerStack::SetBackground(QSize Size, TBitmapSource Source, std::function<bool()> Ready)
 {
     FBackground = TBitmap32();
     FPendingBackground = std::move(Source);
+    FBackgroundReady = std::move(Ready);
     FSize = QSize(std::max(Size.width(), 0), std::max(Size.height(), 0));
     AddDirty(MapBounds());
 }
@@ -103,6 +104,9 @@ void TBitmapLayerStack::TakePendingBackground() const
     FBackground = std::exchange(FPendingBackground, nullptr)();
     if (QSize(FBackground.Width(), FBackground.Height()) != FSize)
         FBackground.SetSize(FSize.width(), FSize.height());
+    FDirty += MapBounds();
+    if (FOnDirty)
+        FOnDirty();
 }
 
 TBitmapLayer *TBitmapLayerStack::Add(std::unique_ptr<TBitmapLayer> Layer)

@@ -100,8 +100,12 @@ public:
     // to compose the map or by Background(): the layers can be made and
     // drawn while it is decoded. Source must not throw; a picture of
     // another size (an empty one, when it could not be read) leaves the
-    // background transparent, which shows black.
-    void SetBackground(QSize Size, TBitmapSource Source);
+    // background transparent, which shows black. Ready, when given, tells
+    // whether Source would hand it over without waiting; until then
+    // BackgroundWaiting() is true, and a view may paint something else.
+    // Taking it marks the whole map changed.
+    void SetBackground(QSize Size, TBitmapSource Source, std::function<bool()> Ready = {});
+    bool BackgroundWaiting() const { return FPendingBackground && FBackgroundReady && !FBackgroundReady(); }
     const TBitmap32 &Background() const;
     // (0, 0) to the background's width and height; empty without a background.
     QRect MapBounds() const { return QRect(QPoint(0, 0), FSize); }
@@ -156,6 +160,7 @@ private:
     // Taken from the pending source when first needed, which a const use may be.
     mutable TBitmap32 FBackground;
     mutable TBitmapSource FPendingBackground;
-    QRegion FDirty;
+    std::function<bool()> FBackgroundReady;
+    mutable QRegion FDirty; // grows when a const use takes the pending background
     TOnDirty FOnDirty;
 };

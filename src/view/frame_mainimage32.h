@@ -6,6 +6,7 @@
 #include "panel/hooks.h"
 
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QPoint>
 
 #include <functional>
@@ -229,6 +230,8 @@ private:
     TBitmapLayer *FCoordLayer = nullptr;
     bool FDrawWithoutBoxes = false;
     TLayerCache FLayerCache;
+    // The background being read; when it is, the map is shown with it.
+    QFutureWatcher<void> FBackgroundRead;
     int FDescribeLayerIndex = -1;
     bool FCentred = false; // the map has been put in the middle of the view since Build
     float FScale = 1.0f;

@@ -90,11 +90,12 @@ void TFrame_MainImage32::RefuseMapBeyondMemory(const TMapDocument &Document) con
 }
 
 // The background is decoded on a worker thread while the layers are made
-// and, when groups are selected, drawn; the map waits for it where it is
-// first shown. Its header is read here: a file that is no longer a picture
-// fails the map's loading. One that cannot be decoded further on shows
-// black, and its error is told once the event at hand is done. A missing
-// background keeps the previous map's picture.
+// and, when groups are selected, drawn; the map control paints a notice
+// meanwhile and the map as soon as the background is read, and a draw
+// waits for it at its end. Its header is read here: a file that is no
+// longer a picture fails the map's loading. One that cannot be decoded
+// further on shows black, and its error is told once the event at hand is
+// done. A missing background keeps the previous map's picture.
 void TFrame_MainImage32::LoadBackground()
 {
     const QString File = FMgmt->BackgroundImageFileNamePath();
@@ -103,15 +104,18 @@ void TFrame_MainImage32::LoadBackground()
     const TPictureSize Header = PictureSize(File, TPictureKind::MapPicture);
     if (!Header.Ok())
         throw EKivoError(Header.Error);
-    const TBitmapSource Reading = ReadJPEGOnWorker(File);
-    FImage32_Main->Layers().SetBackground(Header.Size, [this, Reading] {
+    const TBitmapReading Reading = ReadJPEGOnWorker(File);
+    const TBitmapSource Take = [this, Take = Reading.Take] {
         try {
-            return Reading();
+            return Take();
         } catch (const EKivoError &Error) {
             QTimer::singleShot(0, this, [Message = Error.Message()] { Dialogs().ShowError(Message); });
             return TBitmap32();
         }
-    });
+    };
+    const QFuture<void> Read = Reading.Read;
+    FImage32_Main->Layers().SetBackground(Header.Size, Take, [Read] { return Read.isFinished(); });
+    FBackgroundRead.setFuture(Read);
 }
 
 // In the document's stacking order: each group's base layer with its

@@ -145,6 +145,9 @@ void TFrame_MainImage32::DrawLayers(QStringList &Unreadable)
     for (TLayerGroupBase *Group : Groups)
         DrawGroup(*Group, Decoder, Describe, Unreadable);
     ShowDescribeLayer();
+    // The map comes out complete: the background, read while the layers
+    // were, is taken now, waiting for it if it is not read yet.
+    FImage32_Main->Layers().Background();
 }
 
 TLayerCacheKey TFrame_MainImage32::CacheKey(TLayerGroupBase &Group) const

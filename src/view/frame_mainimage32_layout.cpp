@@ -189,6 +189,7 @@ QWidget *TFrame_MainImage32::CreateZoomBar()
 
 void TFrame_MainImage32::ConnectControls()
 {
+    connect(&FBackgroundRead, &QFutureWatcher<void>::finished, this, [this] { FImage32_Main->Layers().Background(); });
     connect(Panel_MapLayer, &QPushButton::clicked, this, &TFrame_MainImage32::Panel_MapLayerClick);
     connect(CheckBox_DescribeLayer, &QCheckBox::clicked, this, &TFrame_MainImage32::CheckBox_DescribeLayerClick);
     connect(ScaleBar, &QSlider::valueChanged, this, &TFrame_MainImage32::ScaleBarChange);

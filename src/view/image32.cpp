@@ -38,9 +38,17 @@ void TImage32::Invalidate()
     update();
 }
 
+// While the map's background is still being read, the control shows that
+// instead of waiting for it; it paints the map once the background is read.
 void TImage32::paintEvent(QPaintEvent *Event)
 {
     QPainter Painter(this);
+    if (FLayers.BackgroundWaiting()) {
+        Painter.fillRect(rect(), palette().dark());
+        Painter.setPen(palette().color(QPalette::BrightText));
+        Painter.drawText(visibleRegion().boundingRect(), Qt::AlignCenter, QStringLiteral("Reading the map …"));
+        return;
+    }
     for (const QRect &ViewRect : Event->region()) {
         const QImage Part = FLayers.ComposeScaled(ViewRect, FScale);
         if (Part.isNull())

@@ -17,6 +17,7 @@ private slots:
     void ComposePartEqualsCutFromWhole();
     void ComposeScaled_data();
     void ComposeScaled();
+    void PendingBackgroundIsTakenOnceWhenNeeded();
     void ReducedEqualsSampledFromWhole_data();
     void ReducedEqualsSampledFromWhole();
     void ListOwnsLayersInOrder();
@@ -210,6 +211,34 @@ void TestBitmapLayer::ComposeScaled()
     QCOMPARE(Scaled.format(), QImage::Format_RGB32);
     QCOMPARE(Scaled.offset(), ViewRect.topLeft());
     QCOMPARE(Picture(Scaled, Shades()), Expected);
+}
+
+// A background read on a worker thread: nothing waits for it until the map
+// is composed, which takes it once and marks the whole map changed.
+void TestBitmapLayer::PendingBackgroundIsTakenOnceWhenNeeded()
+{
+    TBitmapLayerStack Stack;
+    int Taken = 0;
+    bool Read = false;
+    Stack.SetBackground(
+        QSize(4, 2),
+        [&Taken] {
+            ++Taken;
+            TBitmap32 Picture(4, 2);
+            Picture.Clear(qRgb(10, 20, 30));
+            return Picture;
+        },
+        [&Read] { return Read; });
+    Stack.TakeDirtyRegion();
+    QCOMPARE(Stack.MapBounds(), QRect(0, 0, 4, 2));
+    QVERIFY(Stack.BackgroundWaiting());
+    Read = true;
+    QVERIFY(!Stack.BackgroundWaiting());
+    QCOMPARE(Taken, 0);
+    QCOMPARE(Stack.ComposeRect(QRect(1, 1, 1, 1)).pixel(0, 0), qRgb(10, 20, 30));
+    QCOMPARE(Stack.TakeDirtyRegion(), QRegion(Stack.MapBounds()));
+    Stack.ComposeRect(Stack.MapBounds());
+    QCOMPARE(Taken, 1);
 }
 
 void TestBitmapLayer::ReducedEqualsSampledFromWhole_data()
