@@ -14,24 +14,35 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 
 namespace {
 
+// Set when the decoder goes before its readings are handed out: a reading
+// then stops at its next row, its layer left unfinished.
+using TStopFlag = std::shared_ptr<std::atomic<bool>>;
+
 // Reads the PNG of Img into Layer's tiles when it has Size, so that the
 // layer needs no second bitmap. False, with Layer's pixels undefined, when
 // that does not apply.
-bool ReadStraight(TBitmap32 &Layer, QSize Size, const TLayerImg &Img)
+bool ReadStraight(TBitmap32 &Layer, QSize Size, const TLayerImg &Img, const std::atomic<bool> *Stop)
 {
-    return ReadTiledPNG(Img.PNGImageFileNamePath, Layer, TPNGPixels::OverTransparent)
+    return ReadTiledPNG(Img.PNGImageFileNamePath, Layer, TPNGPixels::OverTransparent, Stop)
         && QSize(Layer.Width(), Layer.Height()) == Size;
 }
 
-// Layer := a transparent bitmap of Size with First, when given, drawn on
-// it, read straight where it can be.
-void DrawFirstPNGLayer(TBitmap32 &Layer, QSize Size, const std::optional<TLayerImg> &First)
+bool Stopped(const std::atomic<bool> *Stop)
 {
-    if (First && ReadStraight(Layer, Size, *First))
+    return Stop && Stop->load(std::memory_order_relaxed);
+}
+
+// Layer := a transparent bitmap of Size with First, when given, drawn on
+// it, read straight where it can be; left unfinished once Stop is set.
+void DrawFirstPNGLayer(
+    TBitmap32 &Layer, QSize Size, const std::optional<TLayerImg> &First, const std::atomic<bool> *Stop = nullptr)
+{
+    if ((First && ReadStraight(Layer, Size, *First, Stop)) || Stopped(Stop))
         return;
     Layer.SetSize(Size.width(), Size.height());
     if (!First)
@@ -56,21 +67,23 @@ int ReadingCount(const TGroupDecodeJob &Job)
     return std::max(Job.Mainlayer->LayerImgCount(), 1);
 }
 
-TDecodedPNGLayer ReadFirst(TBitmap32 *Layer, QSize Size, std::optional<TLayerImg> First)
+TDecodedPNGLayer ReadFirst(TBitmap32 *Layer, QSize Size, std::optional<TLayerImg> First, TStopFlag Stop)
 {
     try {
-        DrawFirstPNGLayer(*Layer, Size, First);
+        DrawFirstPNGLayer(*Layer, Size, First, Stop.get());
         return {};
     } catch (const EKivoError &Error) {
         return { {}, Error.Message() };
     }
 }
 
-TDecodedPNGLayer ReadOther(TLayerImg Img)
+TDecodedPNGLayer ReadOther(TLayerImg Img, TStopFlag Stop)
 {
     TDecodedPNGLayer Decoded;
     try {
-        Img.DrawToBmp32(Decoded.Bitmap);
+        if (!ReadTiledPNG(Img.PNGImageFileNamePath, Decoded.Bitmap, TPNGPixels::AsStored, Stop.get())
+            && !Stopped(Stop.get()))
+            Img.DrawToBmp32(Decoded.Bitmap);
         Decoded.Bitmap.DrawMode = TDrawMode::dmBlend;
     } catch (const EKivoError &Error) {
         Decoded.Error = Error.Message();
@@ -158,6 +171,7 @@ TGroupDecoder::TGroupDecoder(std::vector<TGroupDecodeJob> Jobs, QSize LayerSize)
 
 TGroupDecoder::~TGroupDecoder()
 {
+    FStop->store(true);
     for (TReading &Reading : FPending)
         Reading.Future.waitForFinished();
 }
@@ -233,11 +247,11 @@ void TGroupDecoder::Launch()
     const TGroupDecodeJob &Job = FJobs[FLaunchJob];
     const auto Ended = std::make_shared<QSemaphore>();
     if (FLaunchIndex == 0)
-        FPending.push_back(
-            { RunReading(Ended, ReadFirst, Job.Layer, FLayerSize, FirstLayerImg(*Job.Mainlayer)), FLaunchJob, Ended });
+        FPending.push_back({ RunReading(Ended, ReadFirst, Job.Layer, FLayerSize, FirstLayerImg(*Job.Mainlayer), FStop),
+            FLaunchJob, Ended });
     else
         FPending.push_back(
-            { RunReading(Ended, ReadOther, *Job.Mainlayer->GetLayerImg(FLaunchIndex)), FLaunchJob, Ended });
+            { RunReading(Ended, ReadOther, *Job.Mainlayer->GetLayerImg(FLaunchIndex), FStop), FLaunchJob, Ended });
     if (++FLaunchIndex == ReadingCount(Job)) {
         FLaunchJob++;
         FLaunchIndex = 0;

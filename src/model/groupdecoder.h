@@ -6,6 +6,7 @@
 
 #include "bitmap32.h"
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -87,7 +88,8 @@ public:
     static constexpr int ProgressIntervalMs = 50;
 
     TGroupDecoder(std::vector<TGroupDecodeJob> Jobs, QSize LayerSize);
-    // Waits for the readings still running; their layers may have been drawn.
+    // Stops the readings still running at their next row and waits for
+    // them; their layers may be partly drawn.
     ~TGroupDecoder();
 
     TGroupDecoder(const TGroupDecoder &) = delete;
@@ -124,4 +126,5 @@ private:
     int FLaunchIndex = 0; // and its PNG layer
     std::deque<TReading> FPending; // in list order
     TOnProgress FOnProgress;
+    std::shared_ptr<std::atomic<bool>> FStop = std::make_shared<std::atomic<bool>>(false);
 };

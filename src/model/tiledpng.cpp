@@ -52,7 +52,7 @@ bool Taken(png_structp Png, png_infop Info, const QString &FileNamePath)
 // Only trivially destructible locals live here, between setjmp and the
 // longjmp of a failing libpng call.
 bool DecodeRows(png_structp Png, png_infop Info, const QString &FileNamePath, TBitmap32 &Bitmap, std::vector<QRgb> &Row,
-    TPNGPixels Pixels)
+    TPNGPixels Pixels, const std::atomic<bool> *Stop)
 {
     if (setjmp(png_jmpbuf(Png)))
         return false;
@@ -68,6 +68,8 @@ bool DecodeRows(png_structp Png, png_infop Info, const QString &FileNamePath, TB
     Bitmap.SetSize(Width, Height);
     Row.resize(size_t(Width));
     for (int Y = 0; Y < Height; ++Y) {
+        if (Stop && Stop->load(std::memory_order_relaxed))
+            return false;
         png_read_row(Png, reinterpret_cast<png_bytep>(Row.data()), nullptr);
         ToPixels(Row.data(), Width, Pixels);
         Bitmap.DrawPixels(0, Y, Row.data(), Width, TDrawMode::dmOpaque);
@@ -78,7 +80,7 @@ bool DecodeRows(png_structp Png, png_infop Info, const QString &FileNamePath, TB
 
 } // namespace
 
-bool ReadTiledPNG(const QString &FileNamePath, TBitmap32 &Bitmap, TPNGPixels Pixels)
+bool ReadTiledPNG(const QString &FileNamePath, TBitmap32 &Bitmap, TPNGPixels Pixels, const std::atomic<bool> *Stop)
 {
     QFile File(FileNamePath);
     png_byte Signature[8];
@@ -94,7 +96,7 @@ bool ReadTiledPNG(const QString &FileNamePath, TBitmap32 &Bitmap, TPNGPixels Pix
     png_set_read_fn(Png, &File, ReadFromFile);
     png_set_sig_bytes(Png, 8);
     std::vector<QRgb> Row;
-    const bool Read = DecodeRows(Png, Info, FileNamePath, Bitmap, Row, Pixels);
+    const bool Read = DecodeRows(Png, Info, FileNamePath, Bitmap, Row, Pixels, Stop);
     png_destroy_read_struct(&Png, &Info, nullptr);
     return Read;
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
+
 class TBitmap32;
 
 // How a PNG's pixels go into the bitmap: as stored, or each blended over a
@@ -16,8 +18,10 @@ enum class TPNGPixels { AsStored, OverTransparent };
 // files that are not interlaced, which is how layers are written; false,
 // with Bitmap undefined, for any other file, one too large for memory, or
 // one that cannot be read. The caller then reads it the general way, which
-// names the problem.
-bool ReadTiledPNG(const QString &FileNamePath, TBitmap32 &Bitmap, TPNGPixels Pixels);
+// names the problem. Stop, when given and set (by another thread), ends the
+// reading at the next row, with false.
+bool ReadTiledPNG(
+    const QString &FileNamePath, TBitmap32 &Bitmap, TPNGPixels Pixels, const std::atomic<bool> *Stop = nullptr);
 
 // Bitmap := Image's pixels, converted to straight ARGB32, tiled as above.
 void AssignTiled(TBitmap32 &Bitmap, const QImage &Image, TPNGPixels Pixels);

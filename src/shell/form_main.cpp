@@ -103,9 +103,11 @@ void TForm_Main::UpdateMainPanels()
     }
 }
 
+// The last draw's time goes with the map it was drawn for.
 void TForm_Main::ResetMapDisplay()
 {
     Image_Logo->hide();
+    StatusBarPanels[1]->clear();
     UpdateMainPanels();
 }
 

@@ -19,7 +19,7 @@ private slots:
     void SamePixelsAsQtReader_data();
     void SamePixelsAsQtReader();
     void OverTransparentIsTheLayerDrawnOnAClearedOne();
-    void DamagedFileIsLeftToTheGeneralReader();
+    void DamagedOrStoppedReadingFails();
 };
 
 namespace {
@@ -118,7 +118,9 @@ void TestTiledPNG::OverTransparentIsTheLayerDrawnOnAClearedOne()
     QCOMPARE(Layer.StoredTileCount(), ContentTiles(Expected.Image()));
 }
 
-void TestTiledPNG::DamagedFileIsLeftToTheGeneralReader()
+// A damaged file is left to the general reader, which names the problem;
+// a reading told to stop ends before its first row.
+void TestTiledPNG::DamagedOrStoppedReadingFails()
 {
     TSandbox Sandbox;
     const QString File = Written(Sandbox, Overlay(), QStringLiteral("cut.png"));
@@ -128,6 +130,10 @@ void TestTiledPNG::DamagedFileIsLeftToTheGeneralReader()
     Cut.close();
     TBitmap32 Layer;
     QVERIFY(!ReadTiledPNG(File, Layer, TPNGPixels::AsStored));
+    const std::atomic<bool> Stop = true;
+    QVERIFY(
+        !ReadTiledPNG(Written(Sandbox, Overlay(), QStringLiteral("whole.png")), Layer, TPNGPixels::AsStored, &Stop));
+    QCOMPARE(Layer.StoredTileCount(), 0);
     TLayerImg Img;
     Img.PNGImageFileNamePath = File;
     try {
