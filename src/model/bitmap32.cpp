@@ -42,7 +42,7 @@ void TBitmap32::SetSize(int Width, int Height)
     FTileHeight = TileSize;
     FColumns = (FWidth + TileSize - 1) / TileSize;
     FWhole = false;
-    FTiles.assign(size_t(FColumns) * size_t((FHeight + TileSize - 1) / TileSize), QImage());
+    FTiles.Reset(size_t(FColumns) * size_t((FHeight + TileSize - 1) / TileSize));
 }
 
 void TBitmap32::Clear(QRgb Color)
@@ -78,26 +78,27 @@ void TBitmap32::HoldWhole(QImage Image)
     FTileHeight = FHeight;
     FColumns = 1;
     FWhole = true;
-    FTiles.assign(1, std::move(Image));
+    FTiles.Reset(1);
+    FTiles.Put(0, std::move(Image));
 }
 
 QImage TBitmap32::Image() const
 {
     if (FWhole)
-        return FTiles.front();
+        return *FTiles.Tile(0);
     return Empty() ? QImage() : Copy(BoundsRect());
 }
 
 const QImage &TBitmap32::WholePicture() const
 {
     static const QImage None;
-    return FWhole ? FTiles.front() : None;
+    return FWhole ? *FTiles.Tile(0) : None;
 }
 
 QImage TBitmap32::Copy(const QRect &Area) const
 {
     if (FWhole)
-        return FTiles.front().copy(Area);
+        return FTiles.Tile(0)->copy(Area);
     QImage Result(Area.size(), QImage::Format_ARGB32);
     Result.fill(0);
     for (int Y = 0; Y < Area.height(); ++Y) {
@@ -116,21 +117,20 @@ QImage TBitmap32::Copy(const QRect &Area) const
 
 const QRgb *TBitmap32::ConstRun(int X, int Y, int &Count) const
 {
-    const QImage &Tile = FTiles[size_t(TileIndex(X, Y))];
+    const QImage *Tile = FTiles.Tile(size_t(TileIndex(X, Y)));
     const int Left = X % FTileWidth;
     Count = std::min(FTileWidth - Left, FWidth - X);
-    if (Tile.isNull())
+    if (!Tile)
         return nullptr;
-    return reinterpret_cast<const QRgb *>(Tile.constScanLine(Y % FTileHeight)) + Left;
+    return reinterpret_cast<const QRgb *>(Tile->constScanLine(Y % FTileHeight)) + Left;
 }
 
 QRgb *TBitmap32::Run(int X, int Y, int &Count)
 {
     const int Index = TileIndex(X, Y);
-    QImage &Tile = FTiles[size_t(Index)];
-    if (Tile.isNull())
-        Tile = NewTile(Index);
-    else if (!Tile.isDetached())
+    QImage *Kept = FTiles.Tile(size_t(Index));
+    QImage &Tile = Kept ? *Kept : FTiles.Put(size_t(Index), NewTile(Index));
+    if (!Tile.isDetached())
         Tile.detach();
     const int Left = X % FTileWidth;
     Count = Tile.width() - Left;
@@ -161,8 +161,8 @@ void TBitmap32::GatherRow(int Y, const int *Columns, int Count, QRgb *Out) const
 
 void TBitmap32::PrepareForThreads()
 {
-    if (FWhole && !FTiles.front().isDetached())
-        FTiles.front().detach();
+    if (FWhole && !FTiles.Tile(0)->isDetached())
+        FTiles.Tile(0)->detach();
 }
 
 QImage TBitmap32::NewTile(int Index) const
@@ -176,14 +176,18 @@ QImage TBitmap32::NewTile(int Index) const
 
 int TBitmap32::StoredTileCount() const
 {
-    return int(std::count_if(FTiles.begin(), FTiles.end(), [](const QImage &Tile) { return !Tile.isNull(); }));
+    int Count = 0;
+    for (size_t I = 0; I < FTiles.Count(); ++I)
+        Count += FTiles.Tile(I) != nullptr;
+    return Count;
 }
 
 qint64 TBitmap32::StoredBytes() const
 {
     qint64 Bytes = 0;
-    for (const QImage &Tile : FTiles)
-        Bytes += Tile.sizeInBytes();
+    for (size_t I = 0; I < FTiles.Count(); ++I)
+        if (const QImage *Tile = FTiles.Tile(I))
+            Bytes += Tile->sizeInBytes();
     return Bytes;
 }
 

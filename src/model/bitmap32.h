@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tileslots.h"
+
 #include <QFont>
 #include <QImage>
 #include <QRect>
@@ -133,7 +135,7 @@ private:
     int FTileHeight = TileSize;
     int FColumns = 0;
     bool FWhole = false;
-    std::vector<QImage> FTiles; // row by row; a null tile is transparent
+    TTileSlots FTiles; // row by row; a slot without a tile is transparent
 };
 
 // Hands over a bitmap when it is first needed, waiting for it where it is
