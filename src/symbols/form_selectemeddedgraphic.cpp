@@ -28,8 +28,8 @@ TForm_SelectEmeddedGraphic::TForm_SelectEmeddedGraphic(QWidget *Parent)
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
     FFrame_PicLibImages = new TFrame_PicLibImages(
-        this, [this](const QImage &, const QString &PathFileName, bool) { SelectPic(PathFileName); }, piclibVert,
-        2, false);
+        this, [this](const QImage &, const QString &PathFileName, bool) { SelectPic(PathFileName); }, piclibVert, 2,
+        false);
     Layout->addWidget(FFrame_PicLibImages, 1);
     auto *ButtonStrip = new QWidget(this);
     ButtonStrip->setFixedHeight(ButtonStripHeight);

@@ -6,8 +6,7 @@
 
 #include <QWidget>
 
-TFrame_PicLibImage::TFrame_PicLibImage(
-    QWidget *Area, int PicLibImagesIndex, TDoSelectPic DoSelectPic, bool SaveAsLast)
+TFrame_PicLibImage::TFrame_PicLibImage(QWidget *Area, int PicLibImagesIndex, TDoSelectPic DoSelectPic, bool SaveAsLast)
     : PicLibImagesIndex(PicLibImagesIndex)
     , DoSelectPic(std::move(DoSelectPic))
     , SaveAsLast(SaveAsLast)

@@ -40,8 +40,8 @@ public:
     // ColRows is the number of tiles per row with piclibVert, per column
     // with piclibHorz. Every click is passed to DoSelectPNGImageFromLib with
     // SaveAsLast.
-    TFrame_PicLibImages(QWidget *AOwner, TDoSelectPic DoSelectPNGImageFromLib, TPLAlign PicLibAlign, int ColRows,
-        bool SaveAsLast);
+    TFrame_PicLibImages(
+        QWidget *AOwner, TDoSelectPic DoSelectPNGImageFromLib, TPLAlign PicLibAlign, int ColRows, bool SaveAsLast);
     ~TFrame_PicLibImages() override;
 
     // Shows the "*.png" files of PNGFilePath, sorted by name.

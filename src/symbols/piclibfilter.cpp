@@ -19,8 +19,7 @@ bool CaptionMatches(const QString &LowerCaption, const QString &LowerSearch)
 TPicLibLayout::TPicLibLayout(TPLAlign Align, int ColRows)
     : FAlign(Align)
     , FColRows(std::max(1, ColRows))
-{
-}
+{ }
 
 QPoint TPicLibLayout::Position(int N) const
 {

@@ -8,8 +8,7 @@
 TPicLibTileArea::TPicLibTileArea(TPLAlign Align, int ColRows, QWidget *Parent)
     : QWidget(Parent)
     , FLayout(Align, ColRows)
-{
-}
+{ }
 
 void TPicLibTileArea::SetShownTiles(std::vector<TFrame_PicLibImage *> Tiles)
 {

@@ -143,8 +143,7 @@ void TestForm_SelectEmeddedGraphic::WithoutFolderTheGridIsEmpty()
     TDM Dm(FSandbox->Path());
     TForm_SelectEmeddedGraphic Dialog;
     QCOMPARE(Dialog.FFrame_PicLibImages->PicLibImageCount(), 0);
-    QCOMPARE(ExecWith(Dialog, [&] { QTest::mouseClick(Dialog.Button_Abort, Qt::LeftButton); }),
-        int(QDialog::Rejected));
+    QCOMPARE(ExecWith(Dialog, [&] { QTest::mouseClick(Dialog.Button_Abort, Qt::LeftButton); }), int(QDialog::Rejected));
     QCOMPARE(Dialog.SelectedFileNamePath(), QString());
 }
 

@@ -89,12 +89,12 @@ void TestFrame_PicLibImages::TilePositions_data()
     QTest::addColumn<QList<QPoint>>("Positions");
     QTest::addColumn<QSize>("Extent");
 
-    QTest::newRow("horizontal, two rows") << int(piclibHorz) << 2 << Numbered(5) << QString()
-                                          << QList<QPoint> { { 0, 0 }, { 0, 101 }, { 121, 0 }, { 121, 101 }, { 242, 0 } }
-                                          << QSize(362, 201);
-    QTest::newRow("vertical, two columns") << int(piclibVert) << 2 << Numbered(5) << QString()
-                                           << QList<QPoint> { { 0, 0 }, { 121, 0 }, { 0, 101 }, { 121, 101 }, { 0, 202 } }
-                                           << QSize(241, 302);
+    QTest::newRow("horizontal, two rows")
+        << int(piclibHorz) << 2 << Numbered(5) << QString()
+        << QList<QPoint> { { 0, 0 }, { 0, 101 }, { 121, 0 }, { 121, 101 }, { 242, 0 } } << QSize(362, 201);
+    QTest::newRow("vertical, two columns")
+        << int(piclibVert) << 2 << Numbered(5) << QString()
+        << QList<QPoint> { { 0, 0 }, { 121, 0 }, { 0, 101 }, { 121, 101 }, { 0, 202 } } << QSize(241, 302);
     QTest::newRow("vertical, one column") << int(piclibVert) << 1 << Numbered(3) << QString()
                                           << QList<QPoint> { { 0, 0 }, { 0, 101 }, { 0, 202 } } << QSize(120, 302);
     QTest::newRow("horizontal, one row") << int(piclibHorz) << 1 << Numbered(3) << QString()
@@ -160,8 +160,8 @@ void TestFrame_PicLibImages::Search_data()
     QTest::newRow("empty shows all") << Trees << "" << Trees;
     QTest::newRow("inside a word") << Trees << "ore" << QStringList { "Forest" };
     QTest::newRow("no match") << Trees << "oak" << QStringList {};
-    QTest::newRow("space is a character") << QStringList { "red flag", "redflag" } << "d f"
-                                          << QStringList { "red flag" };
+    QTest::newRow("space is a character")
+        << QStringList { "red flag", "redflag" } << "d f" << QStringList { "red flag" };
     QTest::newRow("accented letters match exactly")
         << QStringList { "Äpfel", "äpfel", "Apfel" } << "äp" << QStringList { "äpfel" };
     QTest::newRow("underscore") << QStringList { "arrow_red", "arrowred" } << "w_r" << QStringList { "arrow_red" };
