@@ -24,15 +24,16 @@ const std::vector<std::pair<QString, std::vector<NamedSymbol>>> &categories()
         { QStringLiteral("Nature"),
             { { "tree", Symbol::Tree }, { "conifer", Symbol::Conifer }, { "peak", Symbol::Peak },
                 { "flower", Symbol::Flower }, { "rock", Symbol::Rock }, { "spring", Symbol::Spring },
-                { "sun", Symbol::Sun }, { "waterfall", Symbol::Waterfall } } },
+                { "sun", Symbol::Sun }, { "waterfall", Symbol::Waterfall }, { "cave", Symbol::Cave } } },
         { QStringLiteral("Buildings"),
             { { "hut", Symbol::Hut }, { "church", Symbol::Church }, { "castle", Symbol::Castle },
                 { "house", Symbol::House }, { "lookout_tower", Symbol::Tower }, { "bridge", Symbol::Bridge },
-                { "mill", Symbol::Mill } } },
+                { "mill", Symbol::Mill }, { "bench", Symbol::Bench } } },
         { QStringLiteral("Signs"),
             { { "arrow_right", Symbol::ArrowRight }, { "arrow_up", Symbol::ArrowUp }, { "warning", Symbol::Warning },
                 { "avalanche", Symbol::Avalanche }, { "info", Symbol::Info }, { "parking", Symbol::Parking },
-                { "no_entry", Symbol::NoEntry }, { "first_aid", Symbol::FirstAid } } },
+                { "no_entry", Symbol::NoEntry }, { "first_aid", Symbol::FirstAid }, { "viewpoint", Symbol::Binoculars },
+                { "boat", Symbol::Boat } } },
     };
     return list;
 }
@@ -50,10 +51,14 @@ void addSymbolLibrary(FileJobs &jobs)
 // The graphics that main layers place with marker files such as "flag_blue@120-80".
 void addEmbeddedGraphics(FileJobs &jobs)
 {
-    const std::vector<std::tuple<QString, Symbol, int>> graphics { { QStringLiteral("arrow_red"), Symbol::ArrowRight,
-                                                                       40 },
-        { QStringLiteral("flag_blue"), Symbol::Flag, 44 }, { QStringLiteral("star"), Symbol::Star, 36 },
-        { QStringLiteral("camera"), Symbol::Camera, 40 }, { QStringLiteral("info"), Symbol::Info, 32 } };
+    const std::vector<std::tuple<QString, Symbol, int>> graphics {
+        { QStringLiteral("arrow_red"), Symbol::ArrowRight, 40 }, { QStringLiteral("flag_blue"), Symbol::Flag, 44 },
+        { QStringLiteral("star"), Symbol::Star, 36 }, { QStringLiteral("camera"), Symbol::Camera, 40 },
+        { QStringLiteral("info"), Symbol::Info, 32 }, { QStringLiteral("hut"), Symbol::Hut, 44 },
+        { QStringLiteral("peak"), Symbol::Peak, 44 }, { QStringLiteral("warning"), Symbol::Warning, 36 },
+        { QStringLiteral("viewpoint"), Symbol::Binoculars, 40 }, { QStringLiteral("boat"), Symbol::Boat, 40 },
+        { QStringLiteral("cave"), Symbol::Cave, 40 }, { QStringLiteral("bench"), Symbol::Bench, 36 }
+    };
     for (const auto &[name, symbol, size] : graphics)
         jobs.push_back(imageFile(QStringLiteral("embgraph/%1.png").arg(name),
             [symbol = symbol, size = size] { return symbolImage(symbol, size); }));

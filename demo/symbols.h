@@ -20,6 +20,7 @@ enum class Symbol {
     Spring,
     Sun,
     Waterfall,
+    Cave,
     // buildings
     Hut,
     Church,
@@ -28,6 +29,7 @@ enum class Symbol {
     Tower,
     Bridge,
     Mill,
+    Bench,
     // signs
     ArrowRight,
     ArrowUp,
@@ -41,6 +43,8 @@ enum class Symbol {
     Camera,
     Flag,
     Star,
+    Binoculars,
+    Boat,
 };
 
 // Draws the symbol scaled to fill `box`.

@@ -108,6 +108,18 @@ void mill(QPainter &p)
     shape(p, circle(hub.x(), hub.y(), 3.5), kInk, 0);
 }
 
+void bench(QPainter &p)
+{
+    const QPen leg(kInk, 4, Qt::SolidLine, Qt::RoundCap);
+    p.strokePath(polyline({ { 14, 12 }, { 14, 38 }, { 11, 57 } }), leg);
+    p.strokePath(polyline({ { 50, 12 }, { 50, 38 }, { 53, 57 } }), leg);
+    p.strokePath(polyline({ { 18, 38 }, { 22, 52 } }), QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    p.strokePath(polyline({ { 46, 38 }, { 42, 52 } }), QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    for (const double y : { 13.0, 22.0 })
+        shape(p, rect(6, y, 52, 6), kTimber, 2);
+    shape(p, rect(4, 33, 56, 7), QColor(170, 112, 66), 2);
+}
+
 } // namespace
 
 bool paintBuilding(QPainter &p, Symbol symbol)
@@ -130,6 +142,9 @@ bool paintBuilding(QPainter &p, Symbol symbol)
         return true;
     case Symbol::Bridge:
         bridge(p);
+        return true;
+    case Symbol::Bench:
+        bench(p);
         return true;
     case Symbol::Mill:
         mill(p);

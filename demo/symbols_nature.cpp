@@ -92,6 +92,21 @@ void waterfall(QPainter &p)
     shape(p, ellipse(32, 55, 16, 6), QColor(215, 238, 255), 1.5);
 }
 
+void cave(QPainter &p)
+{
+    QPainterPath rock(QPointF(3, 58));
+    rock.cubicTo(6, 26, 20, 8, 34, 9);
+    rock.cubicTo(50, 10, 61, 32, 61, 58);
+    rock.closeSubpath();
+    shape(p, rock, kStone);
+    p.strokePath(polyline({ { 40, 16 }, { 47, 22 }, { 52, 21 } }), QPen(kInk, 1.5, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath opening(QPointF(19, 58));
+    opening.cubicTo(19, 34, 45, 34, 45, 58);
+    opening.closeSubpath();
+    shape(p, opening, QColor(44, 36, 30), 2);
+    p.fillPath(polygon({ { 24, 58 }, { 32, 50 }, { 40, 58 } }), QColor(90, 80, 70));
+}
+
 } // namespace
 
 bool paintNature(QPainter &p, Symbol symbol)
@@ -117,6 +132,9 @@ bool paintNature(QPainter &p, Symbol symbol)
         return true;
     case Symbol::Sun:
         sun(p);
+        return true;
+    case Symbol::Cave:
+        cave(p);
         return true;
     case Symbol::Waterfall:
         waterfall(p);

@@ -115,6 +115,34 @@ void star(QPainter &p)
     p.strokePath(path, QPen(QColor(200, 120, 20), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
+void binoculars(QPainter &p)
+{
+    const QColor body(56, 60, 68);
+    QPainterPath left;
+    left.addRoundedRect(QRectF(7, 16, 20, 34), 6, 6);
+    QPainterPath right;
+    right.addRoundedRect(QRectF(37, 16, 20, 34), 6, 6);
+    shape(p, left.united(right).united(polygon({ { 26, 24 }, { 38, 24 }, { 38, 36 }, { 26, 36 } })), body);
+    shape(p, polygon({ { 11, 8 }, { 23, 8 }, { 24, 17 }, { 10, 17 } }), body, 2);
+    shape(p, polygon({ { 41, 8 }, { 53, 8 }, { 54, 17 }, { 40, 17 } }), body, 2);
+    for (const double x : { 17.0, 47.0 }) {
+        shape(p, circle(x, 47, 10), QColor(120, 170, 215), 2.5);
+        p.fillPath(circle(x - 3, 44, 2.5), Qt::white);
+    }
+}
+
+void boat(QPainter &p)
+{
+    p.strokePath(polyline({ { 32, 6 }, { 32, 44 } }), QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    shape(p, polygon({ { 35, 8 }, { 56, 40 }, { 35, 40 } }), Qt::white, 2);
+    shape(p, polygon({ { 29, 14 }, { 29, 40 }, { 12, 40 } }), QColor(250, 220, 120), 2);
+    shape(p, polygon({ { 6, 44 }, { 58, 44 }, { 50, 54 }, { 14, 54 } }), QColor(170, 60, 44), 2.5);
+    QPainterPath wave(QPointF(4, 59));
+    for (int i = 0; i < 4; ++i)
+        wave.cubicTo(8 + i * 14, 55, 12 + i * 14, 63, 18 + i * 14, 59);
+    p.strokePath(wave, QPen(kSignBlue, 3, Qt::SolidLine, Qt::RoundCap));
+}
+
 } // namespace
 
 bool paintSign(QPainter &p, Symbol symbol)
@@ -152,6 +180,12 @@ bool paintSign(QPainter &p, Symbol symbol)
         return true;
     case Symbol::Star:
         star(p);
+        return true;
+    case Symbol::Binoculars:
+        binoculars(p);
+        return true;
+    case Symbol::Boat:
+        boat(p);
         return true;
     default:
         return false;

@@ -3,6 +3,7 @@
 #include "shell/kivoapplication.h"
 #include "shell/resourcepictures.h"
 #include "shell/widgetdialogs.h"
+#include "symbols/form_selectemeddedgraphic.h"
 
 #include <QIcon>
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
 
     TDM DataModule(QCoreApplication::applicationDirPath());
     TForm_Main Form_Main;
+    TForm_SelectEmeddedGraphic EmbeddedGraphicPicker(&Form_Main);
     Form_Main.ShowSplash();
     Form_Main.show();
     return App.exec();
