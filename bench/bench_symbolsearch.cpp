@@ -52,8 +52,8 @@ QImage Symbol(int Index)
 
 QString SymbolName(int Index)
 {
-    static const std::array<const char *, 10> Things { "tree", "hut", "arrow", "flag", "peak", "bridge", "sign",
-        "lake", "rock", "camera" };
+    static const std::array<const char *, 10> Things { "tree", "hut", "arrow", "flag", "peak", "bridge", "sign", "lake",
+        "rock", "camera" };
     static const std::array<const char *, 6> Kinds { "red", "blue", "green", "small", "large", "old" };
     return QStringLiteral("%1_%2_%3")
         .arg(QLatin1String(Kinds[Index % Kinds.size()]), QLatin1String(Things[Index / 7 % Things.size()]))
