@@ -87,15 +87,15 @@ void TForm_NewLayer::CreateConditionBox()
     ListBox_Conditions = new QListWidget(GroupBox1);
     ListBox_Conditions->setObjectName(QStringLiteral("ListBox_Conditions"));
     ListBox_Conditions->setGeometry(8, 46, 323, 84);
-    QLabel *Label3 = NewLabel(
-        QStringLiteral("(visibility-condition of the Layer) Blank = allways; use right mouse-key"), GroupBox1,
-        QRect(8, 132, 323, 30));
+    QLabel *Label3
+        = NewLabel(QStringLiteral("(visibility-condition of the Layer) Blank = allways; use right mouse-key"),
+            GroupBox1, QRect(8, 132, 323, 30));
     Label3->setWordWrap(true);
     QFont Italic = Label3->font();
     Italic.setItalic(true);
     Label3->setFont(Italic);
-    Button_EditView = NewButton(
-        QStringLiteral("Button_EditView"), QStringLiteral("View F4"), GroupBox1, QRect(8, 166, 90, 26));
+    Button_EditView
+        = NewButton(QStringLiteral("Button_EditView"), QStringLiteral("View F4"), GroupBox1, QRect(8, 166, 90, 26));
     Button_ClearCondition = NewButton(
         QStringLiteral("Button_ClearCondition"), QStringLiteral("Clear"), GroupBox1, QRect(241, 166, 90, 26));
 }

@@ -52,8 +52,7 @@ bool TForm_NewLayer::ListBox_ConditionsKeyDown(QEvent *Event)
 
 bool TForm_NewLayer::ListBox_ConditionsMouseDown(QEvent *Event)
 {
-    if (Event->type() != QEvent::MouseButtonPress
-        || static_cast<QMouseEvent *>(Event)->button() != Qt::RightButton)
+    if (Event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent *>(Event)->button() != Qt::RightButton)
         return false;
     // The right button works on the line selected before; it selects none.
     SplitSelectedCondition();

@@ -71,8 +71,8 @@ void TForm_NewLayer::CheckStorableTexts()
         FErrLog.append(QStringLiteral("The caption holds a control character and cannot be stored."));
     for (const QString &Line : ConditionLines())
         if (!IsXmlText(Line))
-            FErrLog.append(
-                QStringLiteral("The condition %1 holds a control character and cannot be stored.").arg(QuotedStr(Line)));
+            FErrLog.append(QStringLiteral("The condition %1 holds a control character and cannot be stored.")
+                               .arg(QuotedStr(Line)));
 }
 
 bool TForm_NewLayer::ConditionsConfirmed()

@@ -29,8 +29,7 @@ void SetConditions(QDomElement Root, const QStringList &Conditions)
     while (!Element.firstChild().isNull())
         Element.removeChild(Element.firstChild());
     for (const QString &Condition : Conditions)
-        SetElementText(
-            Element.appendChild(Root.ownerDocument().createElement(QStringLiteral("condition"))).toElement(),
+        SetElementText(Element.appendChild(Root.ownerDocument().createElement(QStringLiteral("condition"))).toElement(),
             Condition);
 }
 
