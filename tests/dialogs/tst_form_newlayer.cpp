@@ -165,11 +165,17 @@ void TestForm_NewLayer::DirNameFollowsCaption_data()
     QTest::addColumn<QString>("Hint");
     QTest::addColumn<QString>("Caption");
     QTest::addColumn<QString>("DirName");
-    QTest::newRow("blanks and brackets") << "su019_" << "Old Mill (1900)" << "su019_old_mill_1900";
+    QTest::newRow("blanks and brackets") << "su019_"
+                                         << "Old Mill (1900)"
+                                         << "su019_old_mill_1900";
     QTest::newRow("only A to Z lowered") << "" << QString::fromUtf8("ÜBER Straße") << QString::fromUtf8("Über_straße");
-    QTest::newRow("separators and dots dropped") << "" << "../a/b\\c.d" << "abcd";
+    QTest::newRow("separators and dots dropped") << ""
+                                                 << "../a/b\\c.d"
+                                                 << "abcd";
     QTest::newRow("multiplication and division kept") << "" << QString::fromUtf8("2×3÷€") << QString::fromUtf8("2×3÷");
-    QTest::newRow("prefix filtered too") << "v1.0 " << "X" << "v10_x";
+    QTest::newRow("prefix filtered too") << "v1.0 "
+                                         << "X"
+                                         << "v10_x";
 }
 
 void TestForm_NewLayer::DirNameFollowsCaption()
@@ -192,7 +198,9 @@ void TestForm_NewLayer::DirNameTakesOnlyFolderCharacters_data()
     QTest::newRow("typed blank is an underscore") << "a b" << false << "a_b";
     QTest::newRow("pasted parent steps") << "../../etc" << true << "etc";
     QTest::newRow("pasted path with blanks") << " x/y z\\w " << true << "_xy_zw_";
-    QTest::newRow("pasted control characters") << QString("a\tb\x01" "c") << true << "abc";
+    QTest::newRow("pasted control characters") << QString("a\tb\x01"
+                                                          "c")
+                                               << true << "abc";
     QTest::newRow("typing stops at 55") << QString(60, 'k') << false << QString(55, 'k');
     QTest::newRow("a paste is cut at 55") << QString(60, 'p') << true << QString(55, 'p');
 }
@@ -240,19 +248,27 @@ void TestForm_NewLayer::OkRefusesInput_data()
     QTest::addColumn<QString>("Condition");
     QTest::addColumn<QStringList>("Messages");
     const QString NoCaption = QStringLiteral("Please enter a caption for the new Layer!");
-    QTest::newRow("three characters")
-        << "abc" << "Cap" << "A@G" << QStringList { "Please enter a directory name with more than 4 characters!" };
-    QTest::newRow("existing folder") << "Summer" << "Cap" << "A@G"
-                                     << QStringList { "Directory 'Summer' already exists!" };
-    QTest::newRow("blank caption") << "abcd" << "  " << "A@G" << QStringList { NoCaption };
-    QTest::newRow("two faults together")
-        << "ab" << "" << "A@G"
-        << QStringList { "Please enter a directory name with more than 4 characters!", NoCaption };
+    QTest::newRow("three characters") << "abc"
+                                      << "Cap"
+                                      << "A@G"
+                                      << QStringList { "Please enter a directory name with more than 4 characters!" };
+    QTest::newRow("existing folder") << "Summer"
+                                     << "Cap"
+                                     << "A@G" << QStringList { "Directory 'Summer' already exists!" };
+    QTest::newRow("blank caption") << "abcd"
+                                   << "  "
+                                   << "A@G" << QStringList { NoCaption };
+    QTest::newRow("two faults together") << "ab"
+                                         << ""
+                                         << "A@G"
+                                         << QStringList { "Please enter a directory name with more than 4 characters!",
+                                                NoCaption };
     QTest::newRow("control character in the caption")
         << "abcd" << QString("Cap\x02") << "A@G"
         << QStringList { "The caption holds a control character and cannot be stored." };
     QTest::newRow("control character in a condition")
-        << "abcd" << "Cap" << QString("A@G\x1b")
+        << "abcd"
+        << "Cap" << QString("A@G\x1b")
         << QStringList { QString("The condition 'A@G\x1b' holds a control character and cannot be stored.") };
 }
 
@@ -275,8 +291,8 @@ void TestForm_NewLayer::OkRefusesInput()
     QVERIFY(Fixture.Form.isVisible());
     QVERIFY(!Fixture.Form.Saved());
     QCOMPARE(Fixture.Closed, 0);
-    QCOMPARE(QDir(Fixture.GroupPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-        QStringList({ "Summer", "Winter" }));
+    QCOMPARE(
+        QDir(Fixture.GroupPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({ "Summer", "Winter" }));
 }
 
 void TestForm_NewLayer::NewMainlayerIsWritten()
@@ -425,8 +441,8 @@ void TestForm_NewLayer::FailedWriteKeepsDialogOpen()
     });
     QCOMPARE(Outcome, TChildOutcome::ActionTrue);
     QCOMPARE(FileContent(Fixture.ConfigOf("Winter")), Winter);
-    QCOMPARE(QDir(Fixture.GroupPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-        QStringList({ "Summer", "Winter" }));
+    QCOMPARE(
+        QDir(Fixture.GroupPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({ "Summer", "Winter" }));
 }
 
 void TestForm_NewLayer::ConditionListEditing()
