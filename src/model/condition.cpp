@@ -14,6 +14,7 @@ QString TMainLayerCondition::ConditionStringFull() const
 void TMainLayerCondition::SetConditionStringFull(const QString &Value)
 {
     Reset();
+    FStoredText = Value;
     for (const QString &Piece : Value.split(QLatin1Char('+'))) {
         const QString Term = Piece.trimmed();
         if (!Term.isEmpty())

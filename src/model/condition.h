@@ -31,6 +31,10 @@ public:
     // Replaces the terms by those of Value, split at "+", each trimmed;
     // empty pieces and pieces without "@" are dropped.
     void SetConditionStringFull(const QString &Value);
+    // The text last given to SetConditionStringFull, as it was stored; it
+    // tells a condition without terms ("none", which always fits) from an
+    // empty one when the condition is shown for editing.
+    const QString &StoredText() const { return FStoredText; }
 
     // Appends the term ConditionString (split at its first "@", not
     // trimmed); nothing when it holds no "@".
@@ -46,4 +50,5 @@ private:
     bool ContainsConditionString(const QString &Text) const;
 
     std::vector<std::unique_ptr<TConditionPart>> FConditionParts;
+    QString FStoredText;
 };

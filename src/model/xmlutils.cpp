@@ -94,6 +94,23 @@ void SetElementText(QDomElement Element, const QString &Text)
         Element.appendChild(Element.ownerDocument().createTextNode(Text));
 }
 
+bool IsXmlText(const QString &Text)
+{
+    for (qsizetype At = 0; At < Text.size(); ++At) {
+        const QChar Char = Text.at(At);
+        if (Char.isHighSurrogate() && At + 1 < Text.size() && Text.at(At + 1).isLowSurrogate()) {
+            ++At;
+            continue;
+        }
+        const char16_t Code = Char.unicode();
+        const bool Allowed = Code == u'\t' || Code == u'\n' || Code == u'\r'
+            || (Code >= 0x20 && !Char.isSurrogate() && Code != 0xFFFE && Code != 0xFFFF);
+        if (!Allowed)
+            return false;
+    }
+    return true;
+}
+
 QString NodeText(const QDomNode &Node)
 {
     if (Node.isElement())

@@ -34,6 +34,12 @@ void SetElementText(QDomElement Element, const QString &Text);
 // comments and other nodes give an empty text.
 QString NodeText(const QDomNode &Node);
 
+// Whether an XML 1.0 document can hold Text: no control characters other
+// than tab, line feed and carriage return, no U+FFFE or U+FFFF and no
+// unpaired surrogates. Qt's DOM writes such characters raw and then cannot
+// read its own file.
+bool IsXmlText(const QString &Text);
+
 // The first child element of Parent named Name; throws EKivoError naming the
 // element when there is none.
 QDomElement RequiredChild(const QDomElement &Parent, const QString &Name);

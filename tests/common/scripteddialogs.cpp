@@ -61,10 +61,15 @@ bool TScriptedDialogs::PickFolder(const QString &Caption, const QString &, QStri
     return true;
 }
 
-bool TScriptedDialogs::ShowTextList(const QString &Caption, QStringList &List, const QString &, bool, bool, int)
+bool TScriptedDialogs::ShowTextList(
+    const QString &Caption, QStringList &List, const QString &, bool Editable, bool, int)
 {
     Shown.append({ QStringLiteral("textlist"), Caption, List.join(QLatin1Char('\n')) });
-    return !TextListAnswers.isEmpty() && TextListAnswers.dequeue();
+    if (TextListAnswers.isEmpty() || !TextListAnswers.dequeue())
+        return false;
+    if (Editable && !TextListEdits.isEmpty())
+        List = TextListEdits.dequeue();
+    return true;
 }
 
 QStringList TScriptedDialogs::Texts(const QString &Kind) const

@@ -41,6 +41,9 @@ public:
     QQueue<TMsgDlgBtn> ButtonAnswers;
     QQueue<QString> TextAnswers; // input boxes, file and folder dialogs
     QQueue<bool> TextListAnswers;
+    // The lines a user typed into an editable text list closed with "Ok";
+    // without one the list comes back as it was shown.
+    QQueue<QStringList> TextListEdits;
 
 private:
     TDialogSeam *FPrevious;
