@@ -1,10 +1,11 @@
 #include "form_noticeeditor.h"
 
+#include "combochoice.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -120,12 +121,8 @@ QWidget *TForm_NoticeEditor::CreateToolBar()
     Layout->addWidget(ColorBox_Color);
     Layout->addStretch(1);
 
-    connect(ComboBox_FontStyle, &QComboBox::textActivated, this, &TForm_NoticeEditor::ComboBox_FontStyleChange);
-    connect(ComboBox_FontStyle->lineEdit(), &QLineEdit::returnPressed, this,
-        &TForm_NoticeEditor::ComboBox_FontStyleChange);
-    connect(ComboBox_FontSize, &QComboBox::textActivated, this, &TForm_NoticeEditor::ComboBox_FontSizeChange);
-    connect(
-        ComboBox_FontSize->lineEdit(), &QLineEdit::returnPressed, this, &TForm_NoticeEditor::ComboBox_FontSizeChange);
+    OnComboChoice(ComboBox_FontStyle, [this] { ComboBox_FontStyleChange(); });
+    OnComboChoice(ComboBox_FontSize, [this] { ComboBox_FontSizeChange(); });
     connect(ColorBox_Color, &QComboBox::activated, this, &TForm_NoticeEditor::ColorBox_ColorChange);
     return ToolBar;
 }

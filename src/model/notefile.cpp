@@ -18,11 +18,13 @@ struct TRtfReading
 };
 
 // Plain text of RTF: groups of destinations are skipped, \par and \line
-// break the line, \'xx and \uN give their characters.
+// break the line, \'xx and \uN give their characters. Pictures, objects and
+// tables are dropped, and the reading says so.
 TRtfReading ReadRtf(const QByteArray &Bytes, QTextDocument &Document)
 {
     if (!Bytes.startsWith("{\\rtf"))
         return {};
+    TRtfReading Reading { true, false };
     QString Text;
     QList<bool> Skipped { false };
     for (qsizetype I = 0; I < Bytes.size(); ++I) {
@@ -59,7 +61,10 @@ TRtfReading ReadRtf(const QByteArray &Bytes, QTextDocument &Document)
             if (NumberEnd < Bytes.size() && Bytes[NumberEnd] == ' ')
                 ++NumberEnd;
             I = NumberEnd - 1;
-            if (Word == "fonttbl" || Word == "colortbl" || Word == "stylesheet" || Word == "info" || Word == "pict")
+            if (Word == "pict" || Word == "object" || Word == "trowd")
+                Reading.DroppedContent = true;
+            if (Word == "fonttbl" || Word == "colortbl" || Word == "stylesheet" || Word == "info" || Word == "pict"
+                || Word == "object")
                 Skipped.last() = true;
             else if (Skipped.last())
                 continue;
@@ -79,7 +84,7 @@ TRtfReading ReadRtf(const QByteArray &Bytes, QTextDocument &Document)
     if (Text.endsWith(QLatin1Char('\n')))
         Text.chop(1);
     Document.setPlainText(Text);
-    return { true, false };
+    return Reading;
 }
 
 // RTF of the document's plain text.

@@ -31,7 +31,10 @@ private slots:
     void SaveWritesBeforeClosing();
     void CancelledCloseThenSave();
     void FullDiskKeepsTheEditorOpen();
+    void FontSizeThatIsNoNumber();
     void NotRtfIsShownAsPlainText();
+    void SaveWarnsBeforeDroppingContent_data();
+    void SaveWarnsBeforeDroppingContent();
     void ShowNotesThroughTheDataModule();
     void EmptyPathShowsNothing();
 };
@@ -155,12 +158,12 @@ void TestNoticeEditor::ChangesAskBeforeClosing()
         Colors->setCurrentIndex(9);
         emit Colors->activated(9);
     } else {
-        QComboBox *Box = Shown.Control<QComboBox>(
-            Change == QLatin1String("font") ? "ComboBox_FontStyle" : "ComboBox_FontSize");
+        QComboBox *Box
+            = Shown.Control<QComboBox>(Change == QLatin1String("font") ? "ComboBox_FontStyle" : "ComboBox_FontSize");
         Box->setFocus();
         Box->lineEdit()->selectAll();
-        QTest::keyClicks(Box->lineEdit(), Change == QLatin1String("font") ? QStringLiteral("Courier") : "28");
-        QTest::keyClick(Box->lineEdit(), Qt::Key_Return);
+        QTest::keyClicks(Box, Change == QLatin1String("font") ? QStringLiteral("Courier") : "28");
+        QTest::keyClick(Box, Qt::Key_Return);
     }
     QVERIFY(Shown.Editor.ChangeFlag());
     const QString Html = Shown.Text()->toHtml();
@@ -240,22 +243,66 @@ void TestNoticeEditor::FullDiskKeepsTheEditorOpen()
     const TChildOutcome Outcome = RunOnFullDisk(RtfNote.size(), [&] {
         Shown.Control<QPushButton>("Button_Save")->click();
         const QStringList Errors = Dialogs.Texts(QStringLiteral("error"));
-        return Errors.size() == 1 && Errors.first().contains(QDir::toNativeSeparators(Path))
-            && Shown.Editor.isVisible() && Shown.Text()->toPlainText() == Typed && Shown.Editor.ChangeFlag();
+        return Errors.size() == 1 && Errors.first().contains(QDir::toNativeSeparators(Path)) && Shown.Editor.isVisible()
+            && Shown.Text()->toPlainText() == Typed && Shown.Editor.ChangeFlag();
     });
     QCOMPARE(Outcome, TChildOutcome::ActionTrue);
     QCOMPARE(FileContent(Path), RtfNote);
+}
+
+void TestNoticeEditor::FontSizeThatIsNoNumber()
+{
+    TScriptedDialogs Dialogs;
+    TSandbox Sandbox;
+    TShownEditor Shown(Sandbox.WriteFile(QStringLiteral("notice.rtf"), RtfNote));
+    Shown.Text()->selectAll();
+    const QString Html = Shown.Text()->toHtml();
+    QComboBox *Size = Shown.Control<QComboBox>("ComboBox_FontSize");
+    Size->lineEdit()->selectAll();
+    QTest::keyClicks(Size, QStringLiteral("1x"));
+    QTest::keyClick(Size, Qt::Key_Return);
+    QCOMPARE(Dialogs.Texts(QStringLiteral("error")), QStringList { QStringLiteral("'1x' is not a valid font size") });
+    QCOMPARE(Shown.Text()->toHtml(), Html);
+    QVERIFY(!Shown.Editor.ChangeFlag());
 }
 
 void TestNoticeEditor::NotRtfIsShownAsPlainText()
 {
     TScriptedDialogs Dialogs;
     TSandbox Sandbox;
-    const QString Path
-        = Sandbox.WriteFile(QStringLiteral("notice.rtf"), "Gr\xc3\xbc\xc3\x9f" "e {not rtf} \\b\nline two");
+    const QString Path = Sandbox.WriteFile(QStringLiteral("notice.rtf"),
+        "Gr\xc3\xbc\xc3\x9f"
+        "e {not rtf} \\b\nline two");
     TShownEditor Shown(Path);
     QCOMPARE(Shown.Text()->toPlainText(), QStringLiteral("Grüße {not rtf} \\b\nline two"));
     QVERIFY(!Shown.Editor.ChangeFlag());
+}
+
+void TestNoticeEditor::SaveWarnsBeforeDroppingContent_data()
+{
+    QTest::addColumn<TMsgDlgBtn>("Answer");
+    QTest::newRow("cancel keeps the file and the editor") << TMsgDlgBtn::mbCancel;
+    QTest::newRow("yes writes the note without it") << TMsgDlgBtn::mbYes;
+}
+
+void TestNoticeEditor::SaveWarnsBeforeDroppingContent()
+{
+    QFETCH(TMsgDlgBtn, Answer);
+    TScriptedDialogs Dialogs;
+    TSandbox Sandbox;
+    const QByteArray WithPicture = "{\\rtf1\\ansi Map {\\pict\\pngblip 89504e47}\\par}";
+    const QString Path = Sandbox.WriteFile(QStringLiteral("notice.rtf"), WithPicture);
+    TShownEditor Shown(Path);
+    QCOMPARE(Shown.Text()->toPlainText(), QStringLiteral("Map "));
+    QVERIFY(Dialogs.Shown.isEmpty());
+    Dialogs.ButtonAnswers.enqueue(Answer);
+    Shown.Control<QPushButton>("Button_Save")->click();
+    const QStringList Asked = Dialogs.Texts(QStringLiteral("dialog"));
+    QCOMPARE(Asked.size(), 1);
+    QVERIFY(Asked.first().contains(QStringLiteral("cannot show")));
+    const bool Saved = Answer == TMsgDlgBtn::mbYes;
+    QCOMPARE(Shown.Editor.isVisible(), !Saved);
+    QCOMPARE(FileContent(Path) == WithPicture, !Saved);
 }
 
 void TestNoticeEditor::ShowNotesThroughTheDataModule()
