@@ -17,8 +17,8 @@ bool IsDoubleByte(int CodePage)
 QStringDecoder CodePageDecoder(int CodePage)
 {
     for (const char *Pattern : { "windows-%1", "cp%1", "ibm-%1" }) {
-        QStringDecoder Decoder(QString::fromLatin1(Pattern).arg(CodePage).toLatin1().constData(),
-            QStringConverter::Flag::Stateless);
+        QStringDecoder Decoder(
+            QString::fromLatin1(Pattern).arg(CodePage).toLatin1().constData(), QStringConverter::Flag::Stateless);
         if (Decoder.isValid())
             return Decoder;
     }
@@ -30,24 +30,42 @@ QStringDecoder CodePageDecoder(int CodePage)
 int CodePageOfCharset(int Charset)
 {
     switch (Charset) {
-    case 0: return 1252; // ANSI
-    case 77: return 10000; // Mac Roman
-    case 128: return 932; // Shift JIS
-    case 129: return 949; // Hangul
-    case 130: return 1361; // Johab
-    case 134: return 936; // GB 2312
-    case 136: return 950; // Big5
-    case 161: return 1253; // Greek
-    case 162: return 1254; // Turkish
-    case 163: return 1258; // Vietnamese
-    case 177: return 1255; // Hebrew
-    case 178: return 1256; // Arabic
-    case 186: return 1257; // Baltic
-    case 204: return 1251; // Cyrillic
-    case 222: return 874; // Thai
-    case 238: return 1250; // Eastern European
-    case 255: return 437; // OEM
-    default: return 0;
+    case 0:
+        return 1252; // ANSI
+    case 77:
+        return 10000; // Mac Roman
+    case 128:
+        return 932; // Shift JIS
+    case 129:
+        return 949; // Hangul
+    case 130:
+        return 1361; // Johab
+    case 134:
+        return 936; // GB 2312
+    case 136:
+        return 950; // Big5
+    case 161:
+        return 1253; // Greek
+    case 162:
+        return 1254; // Turkish
+    case 163:
+        return 1258; // Vietnamese
+    case 177:
+        return 1255; // Hebrew
+    case 178:
+        return 1256; // Arabic
+    case 186:
+        return 1257; // Baltic
+    case 204:
+        return 1251; // Cyrillic
+    case 222:
+        return 874; // Thai
+    case 238:
+        return 1250; // Eastern European
+    case 255:
+        return 437; // OEM
+    default:
+        return 0;
     }
 }
 

@@ -71,15 +71,24 @@ QByteArray TRtfTables::ColorTable() const
 const char *SpecialEscape(char16_t Char)
 {
     switch (Char) {
-    case u'\\': return "\\\\";
-    case u'{': return "\\{";
-    case u'}': return "\\}";
-    case u'\t': return "\\tab ";
-    case 0x2028: return "\\line ";
-    case 0x00A0: return "\\~";
-    case 0x00AD: return "\\-";
-    case 0x2011: return "\\_";
-    default: return nullptr;
+    case u'\\':
+        return "\\\\";
+    case u'{':
+        return "\\{";
+    case u'}':
+        return "\\}";
+    case u'\t':
+        return "\\tab ";
+    case 0x2028:
+        return "\\line ";
+    case 0x00A0:
+        return "\\~";
+    case 0x00AD:
+        return "\\-";
+    case 0x2011:
+        return "\\_";
+    default:
+        return nullptr;
     }
 }
 
