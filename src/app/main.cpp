@@ -1,3 +1,4 @@
+#include "dialogs/form_noticeeditor.h"
 #include "model/dm.h"
 #include "shell/form_main.h"
 #include "shell/kivoapplication.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     SetDialogs(&WidgetDialogs);
 
     TDM DataModule(QCoreApplication::applicationDirPath());
+    DataModule.FNotesEditor = ShowNoticeEditor;
     TForm_Main Form_Main;
     TForm_SelectEmeddedGraphic EmbeddedGraphicPicker(&Form_Main);
     Form_Main.ShowSplash();

@@ -29,6 +29,11 @@ QString TDM::PrgFile(const QString &Name) const
     return Path;
 }
 
+bool TDM::ShowNotes(const QString &FileNamePath) const
+{
+    return !FileNamePath.isEmpty() && FNotesEditor && FNotesEditor(FileNamePath);
+}
+
 void TDM::DataModuleCreate()
 {
     try {

@@ -4,6 +4,12 @@
 
 #include <QString>
 
+#include <functional>
+
+// The notes editor behind TDM::ShowNotes: shows the note at FileNamePath
+// modally and returns true when the user saved it.
+using TNotesEditor = std::function<bool(const QString &FileNamePath)>;
+
 // The data module: the one object created first at start. It fixes the
 // program folder and holds the program settings; every part of the program
 // that needs either reads the single instance, DM.
@@ -25,8 +31,15 @@ public:
     // step found whatever its letter case on disk, as on Windows.
     QString PrgFile(const QString &Name) const;
 
+    // Opens the notes editor on FileNamePath; true when the user saved the
+    // note. An empty path, or no editor installed, shows nothing and gives
+    // false.
+    bool ShowNotes(const QString &FileNamePath) const;
+
     QString FPrgPath;
     TPrgConfig FPrgConfig;
+    // The model holds no windows: the program installs its editor here.
+    TNotesEditor FNotesEditor;
 
 private:
     void DataModuleCreate();

@@ -50,6 +50,12 @@ QString DecodeWindows1252(const QByteArray &Bytes)
     return Text;
 }
 
+QString DecodeUtf8OrWindows1252(const QByteArray &Bytes)
+{
+    QString Text;
+    return DecodeUtf8(Bytes, Text) ? Text : DecodeWindows1252(Bytes);
+}
+
 bool EncodeWindows1252(const QString &Text, QByteArray &Bytes)
 {
     Bytes.resize(Text.size());

@@ -17,6 +17,9 @@ enum class TTextEncoding { Utf8, Utf8WithBom, Windows1252 };
 // its five undefined bytes there stand for the code points of their value;
 // every other byte is the Latin-1 character of its value.
 QString DecodeWindows1252(const QByteArray &Bytes);
+// Bytes of a text file as text: UTF-8 when they are valid UTF-8 (a leading
+// byte-order mark dropped), else Windows-1252.
+QString DecodeUtf8OrWindows1252(const QByteArray &Bytes);
 // Text as Windows-1252 bytes into Bytes; false when a character has no byte.
 bool EncodeWindows1252(const QString &Text, QByteArray &Bytes);
 

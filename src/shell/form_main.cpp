@@ -50,6 +50,7 @@ TForm_Main::~TForm_Main()
     // The controls go after this object: nothing they report may reach it.
     qApp->removeEventFilter(this);
     ComboBox_MapSelection->disconnect();
+    FShowNotesBinding.Unbind();
     FShowQuickSpotBinding.Unbind();
     FWatchPictureGroupBinding.Unbind();
     FreeLoadedMap();
@@ -72,6 +73,7 @@ void TForm_Main::SetHooks()
     FShowQuickSpotBinding.Bind([this](TQuickSpotPicture *Spot) {
         ShowPicturesNonBlocking({ Spot->FileOrDirNamePath() }, 0, QSize(), Spot->FileOrDirNamePath(), Spot->Caption());
     });
+    FShowNotesBinding.Bind([](const QString &NoteFileNamePath) { DM->ShowNotes(NoteFileNamePath); });
 }
 
 void TForm_Main::ShowSplash()
@@ -86,10 +88,7 @@ void TForm_Main::SpeedButton_PrgInfoClick()
 
 void TForm_Main::SpeedButton_GlobalNotesClick()
 {
-    if (DoShowNotes)
-        DoShowNotes(DM->FPrgPath + QStringLiteral("/notice.rtf"));
-    else
-        Dialogs().ShowMessage(QStringLiteral("The notes editor is not available yet."));
+    DM->ShowNotes(DM->PrgFile(QStringLiteral("notice.rtf")));
 }
 
 void TForm_Main::UpdateMainPanels()

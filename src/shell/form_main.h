@@ -187,6 +187,7 @@ private:
     THookBinder<THookResourcePicture> FResourcePictureBinding { ResourcePictureHook };
     THookBinder<TDoWatchPictureGroup> FWatchPictureGroupBinding { DoWatchPictureGroup };
     THookBinder<TDoShowQuickSpotPicture> FShowQuickSpotBinding { DoShowQuickSpotPicture };
+    THookBinder<TDoShowNotes> FShowNotesBinding { DoShowNotes };
     TForm_PrgInfo *Form_PrgInfo;
     TFrame_MainImage32 *FFrame_MainImage32 = nullptr;
     QVBoxLayout *FLayerPanelLayout = nullptr;

@@ -3,6 +3,7 @@
 #include "common/fulldisk.h"
 #include "model/dm.h"
 #include "model/kivoerror.h"
+#include "panel/hooks.h"
 #include "shell/form_main.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QtTest>
 
 #include <unistd.h>
@@ -33,6 +35,7 @@ private slots:
     void FailedLoadLeavesNothingLive_data();
     void FailedLoadLeavesNothingLive();
     void OneHugeLineIsWrappedAnywhere();
+    void NotesEditorOpensFromGlobalNotesAndFrames();
 };
 
 namespace {
@@ -263,6 +266,30 @@ void TestForm_MainNotes::OneHugeLineIsWrappedAnywhere()
     QCOMPARE(Form.Memo_MapNotes->wordWrapMode(), QTextOption::WrapAnywhere);
     QVERIFY(SelectAndLoad(Form, QStringLiteral("Beta")));
     QCOMPARE(Form.Memo_MapNotes->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// "Global-Notes" opens the program's note, a frame's note button the note
+// it names, both in the data module's editor, as long as the window lives.
+void TestForm_MainNotes::NotesEditorOpensFromGlobalNotesAndFrames()
+{
+    TProgram Program;
+    TDM Dm(Program.Sandbox.Path());
+    QStringList Opened;
+    Dm.FNotesEditor = [&Opened](const QString &Path) {
+        Opened.append(Path);
+        return false;
+    };
+    {
+        TForm_Main Form;
+        Form.SpeedButton_GlobalNotes->click();
+        QVERIFY(DoShowNotes);
+        DoShowNotes(Program.Sandbox.Path(QStringLiteral("maps/Alpha/notice.rtf")));
+    }
+    QCOMPARE(Opened,
+        QStringList({ Program.Sandbox.Path(QStringLiteral("notice.rtf")),
+            Program.Sandbox.Path(QStringLiteral("maps/Alpha/notice.rtf")) }));
+    QVERIFY(Program.Dialogs.Texts(QStringLiteral("message")).isEmpty());
+    QVERIFY(!DoShowNotes);
 }
 
 QTEST_MAIN(TestForm_MainNotes)
