@@ -22,6 +22,8 @@ private slots:
     void DamagedBytesShowWhatWasRead_data();
     void DamagedBytesShowWhatWasRead();
     void BinaryGarbage();
+    void WrittenByOtherPrograms_data();
+    void WrittenByOtherPrograms();
     void ReadingReplacesTheDocumentAndKeepsUndo();
 };
 
@@ -51,11 +53,11 @@ void TestRtfReader::Snippets_data()
     // Groups and destinations.
     QTest::newRow("text") << Rtf("Hello world") << QStringLiteral("[Hello world]");
     QTest::newRow("group restores formatting") << Rtf("{\\b bold} plain") << QStringLiteral("[bold]{b}[ plain]");
-    QTest::newRow("ignorable destination") << Rtf("{\\*\\unknownthing hidden {nested} text}shown")
-                                           << QStringLiteral("[shown]");
-    QTest::newRow("stylesheet and info")
-        << Rtf("{\\stylesheet{\\s0\\f1 Normal;}{\\s1 heading 1;}}{\\info{\\title T}{\\author A}}body")
-        << QStringLiteral("[body]");
+    QTest::newRow("ignorable destination")
+        << Rtf("{\\*\\unknownthing hidden {nested} text}shown") << QStringLiteral("[shown]");
+    QTest::newRow("stylesheet and info") << Rtf(
+        "{\\stylesheet{\\s0\\f1 Normal;}{\\s1 heading 1;}}{\\info{\\title T}{\\author A}}body")
+                                         << QStringLiteral("[body]");
     QTest::newRow("generator") << Rtf("{\\*\\generator Riched20 10.0.19041;}x") << QStringLiteral("[x]");
     QTest::newRow("field shows its result")
         << Rtf("{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt link}}") << QStringLiteral("[link]");
@@ -70,12 +72,11 @@ void TestRtfReader::Snippets_data()
     QTest::newRow("default code page 1252") << Rtf("\\'e4\\'80\\'93") << QStringLiteral("[ä€“]");
     QTest::newRow("ansicpg 1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}\\'c0\\'e1}")
                                   << QStringLiteral("[Аб]");
-    QTest::newRow("charset 0 is 1252 under ansicpg 1251") << Rtf("\\'c0", "\\ansi\\ansicpg1251")
-                                                          << QStringLiteral("[À]");
-    QTest::newRow("font charset wins over ansicpg")
-        << QByteArray("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}{\\f2\\fcharset238 Arial;}}"
-                      "\\'b9\\f2\\'b9}")
-        << QStringLiteral("[№ą]");
+    QTest::newRow("charset 0 is 1252 under ansicpg 1251")
+        << Rtf("\\'c0", "\\ansi\\ansicpg1251") << QStringLiteral("[À]");
+    QTest::newRow("font charset wins over ansicpg") << QByteArray(
+        "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}{\\f2\\fcharset238 Arial;}}"
+        "\\'b9\\f2\\'b9}") << QStringLiteral("[№ą]");
     QTest::newRow("charsets 161 162 204 238")
         << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset161 A;}{\\f1\\fcharset162 A;}{\\f2\\fcharset204 A;}"
                       "{\\f3\\fcharset238 A;}}\\f0\\'c1\\f1\\'d0\\f2\\'c0\\f3\\'8a}")
@@ -103,15 +104,16 @@ void TestRtfReader::Snippets_data()
                                      << QStringLiteral("[a]{u}[b][c]{u}[d][ef]{u}");
     QTest::newRow("plain") << Rtf("\\b\\i\\ul\\f1\\fs40\\cf1 x\\plain y")
                            << QStringLiteral("[x]{b,i,u,s20,#ff0000,Courier New}[y]");
-    QTest::newRow("font size and colour") << Rtf("\\fs19 a\\cf2 b\\cf0 c")
-                                          << QStringLiteral("[a]{s9.5}[b]{s9.5,#0000ff}[c]{s9.5}");
+    QTest::newRow("font size and colour")
+        << Rtf("\\fs19 a\\cf2 b\\cf0 c") << QStringLiteral("[a]{s9.5}[b]{s9.5,#0000ff}[c]{s9.5}");
     QTest::newRow("look-alike words") << Rtf("\\af1\\afs40\\ab\\ai\\ulc1\\cb2\\fi-200\\uld0 x")
                                       << QStringLiteral("[x]");
     // Paragraphs.
     QTest::newRow("alignments") << Rtf("\\qc c\\par\\qr r\\par\\qj j\\par\\ql l\\par")
                                 << QStringLiteral("center:[c]\nright:[r]\njustify:[j]\n[l]");
     QTest::newRow("pard resets the alignment") << Rtf("\\qc a\\par\\pard b") << QStringLiteral("center:[a]\n[b]");
-    QTest::newRow("alignment of a last paragraph without par") << Rtf("a\\par\\qr b") << QStringLiteral("[a]\nright:[b]");
+    QTest::newRow("alignment of a last paragraph without par")
+        << Rtf("a\\par\\qr b") << QStringLiteral("[a]\nright:[b]");
     QTest::newRow("last par opens no paragraph") << Rtf("a\\par b\\par") << QStringLiteral("[a]\n[b]");
     QTest::newRow("empty paragraphs") << Rtf("\\par a\\par\\par") << QStringLiteral("\n[a]\n");
     QTest::newRow("empty document") << Rtf("") << QString();
@@ -119,7 +121,8 @@ void TestRtfReader::Snippets_data()
     QTest::newRow("CR and LF are no text") << Rtf("a\r\nb\rc\nd") << QStringLiteral("[abcd]");
     // Special characters.
     QTest::newRow("line and tab") << Rtf("a\\line b\\tab c\td") << QStringLiteral("[a\u2028b\tc\td]");
-    QTest::newRow("control symbols") << Rtf("a\\~b\\-c\\_d\\\\\\{\\}") << QStringLiteral("[a\u00A0b\u00ADc\u2011d\\{}]");
+    QTest::newRow("control symbols") << Rtf("a\\~b\\-c\\_d\\\\\\{\\}")
+                                     << QStringLiteral("[a\u00A0b\u00ADc\u2011d\\{}]");
     QTest::newRow("typographic words") << Rtf("\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote")
                                        << QStringLiteral("[—–•‘’“”]");
     // The end.
@@ -144,8 +147,7 @@ void TestRtfReader::DroppedContent_data()
     QTest::newRow("picture") << Rtf("a{\\pict\\wmetafile8 0100}") << true << QStringLiteral("a");
     QTest::newRow("starred picture") << Rtf("a{\\*\\shppict{\\pict\\pngblip 89}}{\\nonshppict{\\pict 00}}") << true
                                      << QStringLiteral("a");
-    QTest::newRow("object") << Rtf("a{\\object\\objemb{\\*\\objdata 0102}{\\result b}}") << true
-                            << QStringLiteral("a");
+    QTest::newRow("object") << Rtf("a{\\object\\objemb{\\*\\objdata 0102}{\\result b}}") << true << QStringLiteral("a");
     QTest::newRow("table") << Rtf("\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row c") << true
                            << QStringLiteral("a\tb\t\nc");
     QTest::newRow("footnote") << Rtf("a{\\footnote note}") << true << QStringLiteral("a");
@@ -196,11 +198,10 @@ void TestRtfReader::DamagedBytesShowWhatWasRead_data()
     const int Deep = 100000;
     QTest::newRow("deep nesting") << "{\\rtf1 a" + QByteArray(Deep, '{') + "deep" + QByteArray(Deep, '}') + "b}"
                                   << QStringLiteral("adeepb");
-    QTest::newRow("deep nesting never closed") << "{\\rtf1 a" + QByteArray(Deep, '{') + "deep"
-                                               << QStringLiteral("adeep");
-    QTest::newRow("deep skipped nesting") << "{\\rtf1 a{\\*\\x" + QByteArray(Deep, '{') + "no" + QByteArray(Deep, '}')
-            + "}b}"
-                                          << QStringLiteral("ab");
+    QTest::newRow("deep nesting never closed")
+        << "{\\rtf1 a" + QByteArray(Deep, '{') + "deep" << QStringLiteral("adeep");
+    QTest::newRow("deep skipped nesting")
+        << "{\\rtf1 a{\\*\\x" + QByteArray(Deep, '{') + "no" + QByteArray(Deep, '}') + "}b}" << QStringLiteral("ab");
     QTest::newRow("huge bin") << QByteArray("{\\rtf1 a\\bin2147483647 xyz}") << QStringLiteral("a");
     QTest::newRow("negative bin") << QByteArray("{\\rtf1 a\\bin-5 xyz}") << QStringLiteral("axyz");
     QTest::newRow("huge numbers") << QByteArray("{\\rtf1 \\fs99999999999999\\uc99999999999\\u99999999999 a\\f-7 b}")
@@ -246,6 +247,49 @@ void TestRtfReader::ReadingReplacesTheDocumentAndKeepsUndo()
     QCOMPARE(Document.toPlainText(), QStringLiteral("new"));
     QVERIFY(Document.isUndoRedoEnabled());
     QVERIFY(!Document.isUndoAvailable());
+}
+
+// Notes as LibreOffice writes them (with its styles, associated fonts and
+// alternative font names) and in the Windows rich-edit style (code pages
+// per font, list fallback text, a NUL after the last brace).
+void TestRtfReader::WrittenByOtherPrograms_data()
+{
+    QTest::addColumn<QString>("File");
+    QTest::addColumn<QString>("DefaultFont");
+    QTest::addColumn<bool>("Dropped");
+    QTest::addColumn<QString>("Expected");
+    QTest::newRow("libreoffice") << QStringLiteral("libreoffice.rtf") << QStringLiteral("Liberation Sans") << false
+                                 << QStringLiteral("center:[Hütte am See]{b,s18,Liberation Serif}\n"
+                                                   "[Normal text, ]{s11}[kursiv]{i,s11}[, ]{s11}[unterstrichen]{u,s11}"
+                                                   "[ und ]{s11}[rot]{s11,#c00000}[.]{s11}\n"
+                                                   "right:[Zeile eins\u2028Zeile zwei]{s9,DejaVu Sans Mono}\n"
+                                                   "justify:[Gruß € – Ωμέγα, Жук, Łódź]{b,i,s14,#1f4e79}\n"
+                                                   "[Ende]");
+    QTest::newRow("libreoffice table and picture")
+        << QStringLiteral("libreoffice_table_picture.rtf") << QStringLiteral("Liberation Serif") << true
+        << QStringLiteral("[Vorher]\n[A1\tB1\t]\n[Bild:  danach]\n[Nachher]");
+    QTest::newRow("rich-edit") << QStringLiteral("richedit.rtf") << QStringLiteral("Calibri") << false
+                               << QStringLiteral("center:[Überschrift]{b,s14}\n"
+                                                 "[Straße mit ]{s11}[Farbe]{s11,#ff0000}[, ]{s11}[kursiv]{i,s11}"
+                                                 "[ und ]{s11}[unterstrichen]{u,s11}[.]{s11}\n"
+                                                 "[Привет]{s11,Arial}[ und ]{s11}[łódź]{s11,Tahoma}\n"
+                                                 "[·\t]{s11,Symbol}[Punkt eins]{s11}\n"
+                                                 "right:[rechts€ \uF0B7]{s9,#00b050}");
+}
+
+void TestRtfReader::WrittenByOtherPrograms()
+{
+    QFETCH(QString, File);
+    QFETCH(QString, DefaultFont);
+    QFETCH(bool, Dropped);
+    QFETCH(QString, Expected);
+    QFile Note(QStringLiteral(KIVO_NOTE_FIXTURES "/") + File);
+    QVERIFY(Note.open(QIODevice::ReadOnly));
+    QTextDocument Document;
+    const TRtfReading Reading = ReadRtf(Note.readAll(), Document);
+    QVERIFY(Reading.WasRtf);
+    QCOMPARE(Reading.DroppedContent, Dropped);
+    QCOMPARE(NoteSummary(Document, DefaultFont), Expected);
 }
 
 QTEST_MAIN(TestRtfReader)

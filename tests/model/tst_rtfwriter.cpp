@@ -117,23 +117,21 @@ void TestRtfWriter::RoundTrip_data()
     QTest::addColumn<std::vector<TParagraph>>("Paragraphs");
     QTest::addColumn<QString>("Summary");
     QTest::newRow("empty document") << std::vector<TParagraph> { {} } << QString();
-    QTest::newRow("formatting")
-        << std::vector<TParagraph> { { Qt::AlignLeft,
-               { { QStringLiteral("plain "), {} }, { QStringLiteral("bold"), QStringLiteral("b") },
-                   { QStringLiteral(" all"), QStringLiteral("b,i,u,s9.5,#12ab34,Courier New") } } } }
-        << QStringLiteral("[plain ][bold]{b}[ all]{b,i,u,s9.5,#12ab34,Courier New}");
+    QTest::newRow("formatting") << std::vector<TParagraph> { { Qt::AlignLeft,
+        { { QStringLiteral("plain "), {} }, { QStringLiteral("bold"), QStringLiteral("b") },
+            { QStringLiteral(" all"), QStringLiteral("b,i,u,s9.5,#12ab34,Courier New") } } } }
+                                << QStringLiteral("[plain ][bold]{b}[ all]{b,i,u,s9.5,#12ab34,Courier New}");
     QTest::newRow("alignments and empty paragraphs")
         << std::vector<TParagraph> { { Qt::AlignHCenter, { { QStringLiteral("c"), {} } } }, {},
                { Qt::AlignRight, { { QStringLiteral("r"), QStringLiteral("s20") } } },
                { Qt::AlignJustify, { { QStringLiteral("j"), {} } } }, {} }
         << QStringLiteral("center:[c]\n\nright:[r]{s20}\njustify:[j]\n");
-    QTest::newRow("scripts and symbols")
-        << std::vector<TParagraph> { { Qt::AlignLeft,
-               { { QStringLiteral("Grüße € Ωμέγα Жук ąę 日本 😀 \\{}"), QStringLiteral("Times New Roman") } } } }
-        << QStringLiteral("[Grüße € Ωμέγα Жук ąę 日本 😀 \\{}]{Times New Roman}");
-    QTest::newRow("line breaks and tabs")
-        << std::vector<TParagraph> { { Qt::AlignLeft, { { QStringLiteral("a\u2028b\tc"), QStringLiteral("#ff0000") } } } }
-        << QStringLiteral("[a\u2028b\tc]{#ff0000}");
+    QTest::newRow("scripts and symbols") << std::vector<TParagraph> {
+        { Qt::AlignLeft, { { QStringLiteral("Grüße € Ωμέγα Жук ąę 日本 😀 \\{}"), QStringLiteral("Times New Roman") } } }
+    } << QStringLiteral("[Grüße € Ωμέγα Жук ąę 日本 😀 \\{}]{Times New Roman}");
+    QTest::newRow("line breaks and tabs") << std::vector<TParagraph> {
+        { Qt::AlignLeft, { { QStringLiteral("a\u2028b\tc"), QStringLiteral("#ff0000") } } }
+    } << QStringLiteral("[a\u2028b\tc]{#ff0000}");
     QTest::newRow("font name beyond ASCII")
         << std::vector<TParagraph> { { Qt::AlignLeft, { { QStringLiteral("x"), QStringLiteral("Schrift Ä") } } } }
         << QStringLiteral("[x]{Schrift Ä}");
