@@ -45,8 +45,7 @@ QJsonObject ParagraphJson(const QTextBlock &Block, const QTextDocument &Document
     if (Format)
         Runs.append(RunJson(Text, *Format));
     return { { QStringLiteral("text"), Block.text() },
-        { QStringLiteral("align"), AlignmentName(Block.blockFormat().alignment()) },
-        { QStringLiteral("runs"), Runs } };
+        { QStringLiteral("align"), AlignmentName(Block.blockFormat().alignment()) }, { QStringLiteral("runs"), Runs } };
 }
 
 } // namespace

@@ -109,10 +109,17 @@ bool TRtfReader::Handle(const TRtfToken &Token)
         Word(Token);
         FStarred = false;
         break;
-    case K::Symbol: Symbol(Token.Symbol); break;
-    case K::Hex: Text(QByteArrayView(&Token.Byte, 1)); break;
-    case K::Text: Text(Token.Bytes); break;
-    default: break;
+    case K::Symbol:
+        Symbol(Token.Symbol);
+        break;
+    case K::Hex:
+        Text(QByteArrayView(&Token.Byte, 1));
+        break;
+    case K::Text:
+        Text(Token.Bytes);
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -201,15 +208,25 @@ void TRtfReader::Word(const TRtfToken &Token)
 bool TRtfReader::DocumentWord(TRtfWord Word, int Parameter)
 {
     switch (Word) {
-    case TRtfWord::Ansi: FBuilder.AnsiCodePage = 1252; break;
-    case TRtfWord::Mac: FBuilder.AnsiCodePage = 10000; break;
-    case TRtfWord::Pc: FBuilder.AnsiCodePage = 437; break;
-    case TRtfWord::Pca: FBuilder.AnsiCodePage = 850; break;
+    case TRtfWord::Ansi:
+        FBuilder.AnsiCodePage = 1252;
+        break;
+    case TRtfWord::Mac:
+        FBuilder.AnsiCodePage = 10000;
+        break;
+    case TRtfWord::Pc:
+        FBuilder.AnsiCodePage = 437;
+        break;
+    case TRtfWord::Pca:
+        FBuilder.AnsiCodePage = 850;
+        break;
     case TRtfWord::AnsiCodePage:
         if (Parameter > 0)
             FBuilder.AnsiCodePage = Parameter;
         break;
-    case TRtfWord::DefaultFont: FBuilder.DefaultFont = Parameter; break;
+    case TRtfWord::DefaultFont:
+        FBuilder.DefaultFont = Parameter;
+        break;
     case TRtfWord::FontTable:
         State().Destination = TDestination::FontTable;
         FFontName.clear();
@@ -220,7 +237,8 @@ bool TRtfReader::DocumentWord(TRtfWord Word, int Parameter)
         FColorSet = false;
         FRed = FGreen = FBlue = 0;
         break;
-    default: return false;
+    default:
+        return false;
     }
     return true;
 }
@@ -265,23 +283,40 @@ bool TRtfReader::CharWord(TRtfWord Word, const TRtfToken &Token)
     TRtfCharState &Format = State().Char;
     const bool On = !Token.HasParameter || Token.Parameter != 0;
     switch (Word) {
-    case TRtfWord::Plain: Format = TRtfCharState(); break;
-    case TRtfWord::Bold: Format.Bold = On; break;
-    case TRtfWord::Italic: Format.Italic = On; break;
-    case TRtfWord::Underline: Format.Underline = On; break;
-    case TRtfWord::UnderlineNone: Format.Underline = false; break;
-    case TRtfWord::Font: Format.Font = Token.HasParameter ? Token.Parameter : -1; break;
+    case TRtfWord::Plain:
+        Format = TRtfCharState();
+        break;
+    case TRtfWord::Bold:
+        Format.Bold = On;
+        break;
+    case TRtfWord::Italic:
+        Format.Italic = On;
+        break;
+    case TRtfWord::Underline:
+        Format.Underline = On;
+        break;
+    case TRtfWord::UnderlineNone:
+        Format.Underline = false;
+        break;
+    case TRtfWord::Font:
+        Format.Font = Token.HasParameter ? Token.Parameter : -1;
+        break;
     case TRtfWord::FontSize:
         Format.HalfPoints = Token.HasParameter ? std::clamp(Token.Parameter, MinHalfPoints, MaxHalfPoints) : 24;
         break;
-    case TRtfWord::Color: Format.Color = std::max(Token.Parameter, 0); break;
-    case TRtfWord::UnicodeSkip: State().UnicodeSkip = std::clamp(Token.Parameter, 0, 0xFFFF); break;
+    case TRtfWord::Color:
+        Format.Color = std::max(Token.Parameter, 0);
+        break;
+    case TRtfWord::UnicodeSkip:
+        State().UnicodeSkip = std::clamp(Token.Parameter, 0, 0xFFFF);
+        break;
     case TRtfWord::Unicode:
         if (Token.Parameter >= -0x8000 && Token.Parameter <= 0xFFFF)
             Char(char16_t(Token.Parameter < 0 ? Token.Parameter + 0x10000 : Token.Parameter));
         FFallback = State().UnicodeSkip;
         break;
-    default: return false;
+    default:
+        return false;
     }
     return true;
 }
@@ -300,13 +335,27 @@ bool TRtfReader::ParagraphWord(TRtfWord Word)
             return true;
         }
     switch (Word) {
-    case TRtfWord::ParagraphDefault: State().Alignment = Qt::AlignLeft; break;
-    case TRtfWord::AlignLeft: State().Alignment = Qt::AlignLeft; break;
-    case TRtfWord::AlignCenter: State().Alignment = Qt::AlignHCenter; break;
-    case TRtfWord::AlignRight: State().Alignment = Qt::AlignRight; break;
-    case TRtfWord::AlignJustify: State().Alignment = Qt::AlignJustify; break;
-    case TRtfWord::Paragraph: FBuilder.EndParagraph(State().Alignment); break;
-    case TRtfWord::Table: FDropped = true; break;
+    case TRtfWord::ParagraphDefault:
+        State().Alignment = Qt::AlignLeft;
+        break;
+    case TRtfWord::AlignLeft:
+        State().Alignment = Qt::AlignLeft;
+        break;
+    case TRtfWord::AlignCenter:
+        State().Alignment = Qt::AlignHCenter;
+        break;
+    case TRtfWord::AlignRight:
+        State().Alignment = Qt::AlignRight;
+        break;
+    case TRtfWord::AlignJustify:
+        State().Alignment = Qt::AlignJustify;
+        break;
+    case TRtfWord::Paragraph:
+        FBuilder.EndParagraph(State().Alignment);
+        break;
+    case TRtfWord::Table:
+        FDropped = true;
+        break;
     case TRtfWord::Cell:
         FDropped = true;
         Char(u'\t');
@@ -315,7 +364,8 @@ bool TRtfReader::ParagraphWord(TRtfWord Word)
         FDropped = true;
         FBuilder.EndParagraph(State().Alignment);
         break;
-    default: return false;
+    default:
+        return false;
     }
     return true;
 }
@@ -325,26 +375,45 @@ void TRtfReader::Symbol(char Symbol)
     switch (Symbol) {
     case '\\':
     case '{':
-    case '}': Text(QByteArrayView(&Symbol, 1)); break;
-    case '~': Char(0x00A0); break;
-    case '-': Char(0x00AD); break;
-    case '_': Char(0x2011); break;
-    case '\t': Char(u'\t'); break;
+    case '}':
+        Text(QByteArrayView(&Symbol, 1));
+        break;
+    case '~':
+        Char(0x00A0);
+        break;
+    case '-':
+        Char(0x00AD);
+        break;
+    case '_':
+        Char(0x2011);
+        break;
+    case '\t':
+        Char(u'\t');
+        break;
     case '\n':
         if (State().Destination == TDestination::Text)
             FBuilder.EndParagraph(State().Alignment);
         break;
-    case '*': FStarred = true; break;
-    default: break;
+    case '*':
+        FStarred = true;
+        break;
+    default:
+        break;
     }
 }
 
 void TRtfReader::Text(QByteArrayView Bytes)
 {
     switch (State().Destination) {
-    case TDestination::Text: FBuilder.AddBytes(Bytes, State().Char); break;
-    case TDestination::FontTable: FontTableText(Bytes); break;
-    case TDestination::ColorTable: ColorTableText(Bytes); break;
+    case TDestination::Text:
+        FBuilder.AddBytes(Bytes, State().Char);
+        break;
+    case TDestination::FontTable:
+        FontTableText(Bytes);
+        break;
+    case TDestination::ColorTable:
+        ColorTableText(Bytes);
+        break;
     }
 }
 
@@ -393,8 +462,8 @@ bool IsRtf(const QByteArray &Bytes)
     QByteArrayView Start(Bytes);
     if (Start.startsWith("\xEF\xBB\xBF"))
         Start = Start.sliced(3);
-    while (!Start.isEmpty() && (Start.front() == ' ' || Start.front() == '\r' || Start.front() == '\n'
-               || Start.front() == '\t'))
+    while (!Start.isEmpty()
+        && (Start.front() == ' ' || Start.front() == '\r' || Start.front() == '\n' || Start.front() == '\t'))
         Start = Start.sliced(1);
     return Start.startsWith("{\\rtf");
 }

@@ -136,8 +136,8 @@ TRtfToken TRtfTokenizer::ControlWord()
     if (Digits > 0) {
         Token.HasParameter = true;
         Value = Negative ? -Value : Value;
-        Token.Parameter = int(std::clamp<qint64>(
-            Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        Token.Parameter
+            = int(std::clamp<qint64>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     if (FPos < FEnd && *FPos == ' ')
         ++FPos;

@@ -73,13 +73,13 @@ TWordTable MakeWordTable()
              "datastore", "latentstyles", "xmlnstbl", "mmathPr", "docvar", "userprops", "author", "operator", "title",
              "subject", "keywords", "comment", "doccomm", "company", "category", "manager", "hlinkbase", "creatim",
              "revtim", "printim", "buptim", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "pnseclvl",
-             "pntxta", "pntxtb", "bkmkstart", "bkmkend", "xe", "tc", "txe", "rxe", "falt", "panose", "fname",
-             "atnid", "atnauthor", "atnref", "atndate", "atrfstart", "atrfend", "objdata", "objclass", "objname",
-             "sp", "sn", "sv", "shpinst", "blipuid", "picprop", "private", "listpicture", "pgptbl", "oldcprops",
-             "oldpprops", "oldsprops", "oldtprops", "protusertbl", "wgrffmtfilter", "fchars", "lchars" })
+             "pntxta", "pntxtb", "bkmkstart", "bkmkend", "xe", "tc", "txe", "rxe", "falt", "panose", "fname", "atnid",
+             "atnauthor", "atnref", "atndate", "atrfstart", "atrfend", "objdata", "objclass", "objname", "sp", "sn",
+             "sv", "shpinst", "blipuid", "picprop", "private", "listpicture", "pgptbl", "oldcprops", "oldpprops",
+             "oldsprops", "oldtprops", "protusertbl", "wgrffmtfilter", "fchars", "lchars" })
         Table.emplace(Name, W::Skip);
-    for (const char *Name : { "pict", "object", "shp", "shppict", "do", "footnote", "annotation", "header",
-             "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf" })
+    for (const char *Name : { "pict", "object", "shp", "shppict", "do", "footnote", "annotation", "header", "headerl",
+             "headerr", "headerf", "footer", "footerl", "footerr", "footerf" })
         Table.emplace(Name, W::Dropped);
     return Table;
 }
