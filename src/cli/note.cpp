@@ -20,20 +20,26 @@ QByteArray ReadNoteFile(const QString &File)
 {
     QFile Note(File);
     if (!Note.open(QIODevice::ReadOnly))
-        throw ECliFailure(ExitMapNotLoaded, QStringLiteral("cannot read %1: %2").arg(QuotedStr(File), Note.errorString()));
+        throw ECliFailure(
+            ExitMapNotLoaded, QStringLiteral("cannot read %1: %2").arg(QuotedStr(File), Note.errorString()));
     const QByteArray Bytes = Note.readAll();
     if (Note.error() != QFileDevice::NoError)
-        throw ECliFailure(ExitMapNotLoaded, QStringLiteral("cannot read %1: %2").arg(QuotedStr(File), Note.errorString()));
+        throw ECliFailure(
+            ExitMapNotLoaded, QStringLiteral("cannot read %1: %2").arg(QuotedStr(File), Note.errorString()));
     return Bytes;
 }
 
 QByteArray Output(const QTextDocument &Document, TNoteFormat Format)
 {
     switch (Format) {
-    case TNoteFormat::Json: return QJsonDocument(NoteJson(Document)).toJson(QJsonDocument::Indented);
-    case TNoteFormat::Html: return Document.toHtml().toUtf8();
-    case TNoteFormat::Text: return (Document.toPlainText() + QLatin1Char('\n')).toUtf8();
-    case TNoteFormat::Rtf: return WriteRtf(Document);
+    case TNoteFormat::Json:
+        return QJsonDocument(NoteJson(Document)).toJson(QJsonDocument::Indented);
+    case TNoteFormat::Html:
+        return Document.toHtml().toUtf8();
+    case TNoteFormat::Text:
+        return (Document.toPlainText() + QLatin1Char('\n')).toUtf8();
+    case TNoteFormat::Rtf:
+        return WriteRtf(Document);
     }
     return {};
 }

@@ -73,7 +73,8 @@ void TestCliNote::JsonForm()
                                  QStringLiteral("Courier New")) }),
             Paragraph(QString(), QStringLiteral("left"), {}),
             Paragraph(QStringLiteral("end"), QStringLiteral("left"),
-                { Run(QStringLiteral("end"), false, 10, QStringLiteral("#ff0000"), QStringLiteral("Courier New")) }) } } };
+                { Run(QStringLiteral("end"), false, 10, QStringLiteral("#ff0000"),
+                    QStringLiteral("Courier New")) }) } } };
     QCOMPARE(Result.Json, Expected);
 }
 
@@ -133,14 +134,14 @@ void TestCliNote::Failures_data()
     QTest::newRow("no note") << QStringList { QStringLiteral("note") } << 2
                              << QStringLiteral("kivo-cli: no note file given");
     QTest::newRow("unknown form") << QStringList { QStringLiteral("note"), QStringLiteral("x.rtf"),
-        QStringLiteral("--to"), QStringLiteral("pdf") } << 2
-                                  << QStringLiteral("kivo-cli: --to needs json, html, txt or rtf, not 'pdf'");
+        QStringLiteral("--to"), QStringLiteral("pdf") }
+                                  << 2 << QStringLiteral("kivo-cli: --to needs json, html, txt or rtf, not 'pdf'");
     QTest::newRow("map option") << QStringList { QStringLiteral("note"), QStringLiteral("x.rtf"),
-        QStringLiteral("--select"), QStringLiteral("a=b") } << 2
-                                << QStringLiteral("kivo-cli: unknown option '--select'");
+        QStringLiteral("--select"), QStringLiteral("a=b") }
+                                << 2 << QStringLiteral("kivo-cli: unknown option '--select'");
     QTest::newRow("unwritable output") << QStringList { QStringLiteral("note"), QStringLiteral("NOTE"),
-        QStringLiteral("-o"), QStringLiteral("/nonexistent/out.json") } << 4
-                                       << QStringLiteral("kivo-cli: cannot write '/nonexistent/out.json'");
+        QStringLiteral("-o"), QStringLiteral("/nonexistent/out.json") }
+                                       << 4 << QStringLiteral("kivo-cli: cannot write '/nonexistent/out.json'");
 }
 
 void TestCliNote::Failures()
