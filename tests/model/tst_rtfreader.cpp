@@ -81,6 +81,9 @@ void TestRtfReader::Snippets_data()
         << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset161 A;}{\\f1\\fcharset162 A;}{\\f2\\fcharset204 A;}"
                       "{\\f3\\fcharset238 A;}}\\f0\\'c1\\f1\\'d0\\f2\\'c0\\f3\\'8a}")
         << QStringLiteral("[ΑĞАŠ]{A}");
+    QTest::newRow("double-byte charsets 128 and 134") << QByteArray(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 M;}{\\f1\\fcharset134 S;}}"
+        "\\f0\\'82\\'a0\\f1\\'c4\\'e3}") << QStringLiteral("[あ]{M}[你]{S}");
     QTest::newRow("raw high bytes follow the code page")
         << Rtf("\xe4\xfc", "\\ansi\\ansicpg1252") << QStringLiteral("[äü]");
     QTest::newRow("font name in its charset")
