@@ -94,12 +94,55 @@ void ParseArgument(const QStringList &Arguments, qsizetype &Index, TCliRequest &
     Request.Map.MapFolder = Argument;
 }
 
+TNoteFormat NoteFormat(const QString &Name)
+{
+    if (Name == QLatin1String("json"))
+        return TNoteFormat::Json;
+    if (Name == QLatin1String("html"))
+        return TNoteFormat::Html;
+    if (Name == QLatin1String("txt"))
+        return TNoteFormat::Text;
+    if (Name == QLatin1String("rtf"))
+        return TNoteFormat::Rtf;
+    BadArguments(QStringLiteral("--to needs json, html, txt or rtf, not '%1'").arg(Name));
+}
+
+void ParseNoteArgument(const QStringList &Arguments, qsizetype &Index, TNoteRequest &Note)
+{
+    const QString &Argument = Arguments.at(Index);
+    if (Argument == QLatin1String("--to"))
+        Note.Format = NoteFormat(OptionValue(Arguments, Index));
+    else if (Argument == QLatin1String("-o") && Note.OutputFile.isEmpty())
+        Note.OutputFile = OptionValue(Arguments, Index);
+    else if (Argument == QLatin1String("-o"))
+        BadArguments(QStringLiteral("more than one output file: '%1'").arg(OptionValue(Arguments, Index)));
+    else if (Argument.startsWith(QLatin1Char('-')))
+        BadArguments(QStringLiteral("unknown option '%1'").arg(Argument));
+    else if (!Note.File.isEmpty())
+        BadArguments(QStringLiteral("more than one note file: '%1'").arg(Argument));
+    else
+        Note.File = Argument;
+}
+
+TCliRequest ParseNoteArguments(const QStringList &Arguments)
+{
+    TCliRequest Request;
+    Request.Command = TCliCommand::Note;
+    for (qsizetype Index = 1; Index < Arguments.size(); ++Index)
+        ParseNoteArgument(Arguments, Index, Request.Note);
+    if (Request.Note.File.isEmpty())
+        BadArguments(QStringLiteral("no note file given"));
+    return Request;
+}
+
 TCliCommand Command(const QString &Name)
 {
     if (Name == QLatin1String("dump"))
         return TCliCommand::Dump;
     if (Name == QLatin1String("render"))
         return TCliCommand::Render;
+    if (Name == QLatin1String("note"))
+        return TCliCommand::Note;
     BadArguments(QStringLiteral("unknown command '%1'").arg(Name));
 }
 
@@ -111,13 +154,16 @@ QString UsageText()
                           "[--select GROUPDIR=MAINLAYERDIR]...\n"
                           "       kivo-cli render MAPFOLDER [--program-folder DIR] [--free GROUPDIR]... "
                           "[--select GROUPDIR=MAINLAYERDIR]... [--no-boxes] [--describe] [--hide GROUPDIR]... "
-                          "-o OUT.png|OUT.jpg");
+                          "-o OUT.png|OUT.jpg\n"
+                          "       kivo-cli note FILE [--to json|html|txt|rtf] [-o OUT]");
 }
 
 TCliRequest ParseArguments(const QStringList &Arguments)
 {
     if (Arguments.isEmpty())
         BadArguments(QStringLiteral("no command given"));
+    if (Command(Arguments.front()) == TCliCommand::Note)
+        return ParseNoteArguments(Arguments);
     TCliRequest Request;
     Request.Command = Command(Arguments.front());
     for (qsizetype Index = 1; Index < Arguments.size(); ++Index)

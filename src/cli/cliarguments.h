@@ -36,15 +36,27 @@ struct TRenderOptions
     QByteArray OutputFormat; // "png" or "jpeg", from the output file's extension
 };
 
-enum class TCliCommand { Dump, Render };
+// The forms "note" writes a note in.
+enum class TNoteFormat { Json, Html, Text, Rtf };
+
+// The arguments of "note": "FILE [--to json|html|txt|rtf] [-o OUT]".
+struct TNoteRequest
+{
+    QString File;
+    TNoteFormat Format = TNoteFormat::Json;
+    QString OutputFile; // empty: standard output
+};
+
+enum class TCliCommand { Dump, Render, Note };
 
 // A parsed command line: the command, the map it works on and, for
-// "render", its options.
+// "render", its options; for "note" the note's arguments.
 struct TCliRequest
 {
     TCliCommand Command = TCliCommand::Dump;
     TMapRequest Map;
     TRenderOptions Render; // render only
+    TNoteRequest Note; // note only
 };
 
 // The usage lines printed with every argument error.

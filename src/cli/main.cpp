@@ -3,6 +3,7 @@
 #include "cliconsole.h"
 #include "clifailure.h"
 #include "dump.h"
+#include "note.h"
 #include "render.h"
 
 #include "model/kivoerror.h"
@@ -24,6 +25,8 @@ void RunCommand(const TCliRequest &Request)
 {
     if (Request.Command == TCliCommand::Render)
         RunRender(Request.Map, Request.Render);
+    else if (Request.Command == TCliCommand::Note)
+        RunNote(Request.Note);
     else
         RunDump(Request.Map);
 }

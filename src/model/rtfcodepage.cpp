@@ -29,44 +29,34 @@ QStringDecoder CodePageDecoder(int CodePage)
 
 int CodePageOfCharset(int Charset)
 {
-    switch (Charset) {
-    case 0:
-        return 1252; // ANSI
-    case 77:
-        return 10000; // Mac Roman
-    case 128:
-        return 932; // Shift JIS
-    case 129:
-        return 949; // Hangul
-    case 130:
-        return 1361; // Johab
-    case 134:
-        return 936; // GB 2312
-    case 136:
-        return 950; // Big5
-    case 161:
-        return 1253; // Greek
-    case 162:
-        return 1254; // Turkish
-    case 163:
-        return 1258; // Vietnamese
-    case 177:
-        return 1255; // Hebrew
-    case 178:
-        return 1256; // Arabic
-    case 186:
-        return 1257; // Baltic
-    case 204:
-        return 1251; // Cyrillic
-    case 222:
-        return 874; // Thai
-    case 238:
-        return 1250; // Eastern European
-    case 255:
-        return 437; // OEM
-    default:
-        return 0;
-    }
+    struct TCharsetPage
+    {
+        int Charset;
+        int CodePage;
+    };
+    static constexpr TCharsetPage Pages[] = {
+        { 0, 1252 }, // ANSI
+        { 77, 10000 }, // Mac Roman
+        { 128, 932 }, // Shift JIS
+        { 129, 949 }, // Hangul
+        { 130, 1361 }, // Johab
+        { 134, 936 }, // GB 2312
+        { 136, 950 }, // Big5
+        { 161, 1253 }, // Greek
+        { 162, 1254 }, // Turkish
+        { 163, 1258 }, // Vietnamese
+        { 177, 1255 }, // Hebrew
+        { 178, 1256 }, // Arabic
+        { 186, 1257 }, // Baltic
+        { 204, 1251 }, // Cyrillic
+        { 222, 874 }, // Thai
+        { 238, 1250 }, // Eastern European
+        { 255, 437 }, // OEM
+    };
+    for (const TCharsetPage &Page : Pages)
+        if (Page.Charset == Charset)
+            return Page.CodePage;
+    return 0;
 }
 
 const TCodePageDecoder::TTable &TCodePageDecoder::Table(int CodePage)

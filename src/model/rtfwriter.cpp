@@ -15,6 +15,11 @@ namespace {
 class TRtfTables
 {
 public:
+    // DefaultFont is font 0 when the text uses no font.
+    explicit TRtfTables(const QString &DefaultFont)
+        : FDefaultFont(DefaultFont)
+    { }
+
     int FontNumber(const QString &Font)
     {
         const qsizetype Found = FFonts.indexOf(Font);
@@ -41,6 +46,7 @@ public:
     QByteArray ColorTable() const;
 
 private:
+    QString FDefaultFont;
     QStringList FFonts;
     std::vector<QRgb> FColors;
 };
@@ -49,10 +55,11 @@ void AppendEscaped(const QString &Text, QByteArray &Rtf);
 
 QByteArray TRtfTables::FontTable() const
 {
+    const QStringList Fonts = FFonts.isEmpty() ? QStringList { FDefaultFont } : FFonts;
     QByteArray Table = "{\\fonttbl";
-    for (qsizetype I = 0; I < FFonts.size(); ++I) {
+    for (qsizetype I = 0; I < Fonts.size(); ++I) {
         Table += "{\\f" + QByteArray::number(I) + "\\fnil\\fcharset0 ";
-        AppendEscaped(FFonts[I], Table);
+        AppendEscaped(Fonts[I], Table);
         Table += ";}";
     }
     return Table + "}\r\n";
@@ -165,8 +172,7 @@ QByteArray Body(const QTextDocument &Document, TRtfTables &Tables)
 
 QByteArray WriteRtf(const QTextDocument &Document)
 {
-    TRtfTables Tables;
-    Tables.FontNumber(Document.defaultFont().family());
+    TRtfTables Tables(Document.defaultFont().family());
     const QByteArray Text = Body(Document, Tables);
     return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n" + Tables.FontTable() + Tables.ColorTable() + Text + "}\r\n";
 }

@@ -22,6 +22,8 @@ private slots:
     void DamagedBytesShowWhatWasRead_data();
     void DamagedBytesShowWhatWasRead();
     void BinaryGarbage();
+    void WrittenByOtherPrograms_data();
+    void WrittenByOtherPrograms();
     void ReadingReplacesTheDocumentAndKeepsUndo();
 };
 
@@ -79,6 +81,9 @@ void TestRtfReader::Snippets_data()
         << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset161 A;}{\\f1\\fcharset162 A;}{\\f2\\fcharset204 A;}"
                       "{\\f3\\fcharset238 A;}}\\f0\\'c1\\f1\\'d0\\f2\\'c0\\f3\\'8a}")
         << QStringLiteral("[ΑĞАŠ]{A}");
+    QTest::newRow("double-byte charsets 128 and 134") << QByteArray(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 M;}{\\f1\\fcharset134 S;}}"
+        "\\f0\\'82\\'a0\\f1\\'c4\\'e3}") << QStringLiteral("[あ]{M}[你]{S}");
     QTest::newRow("raw high bytes follow the code page")
         << Rtf("\xe4\xfc", "\\ansi\\ansicpg1252") << QStringLiteral("[äü]");
     QTest::newRow("font name in its charset")
@@ -245,6 +250,49 @@ void TestRtfReader::ReadingReplacesTheDocumentAndKeepsUndo()
     QCOMPARE(Document.toPlainText(), QStringLiteral("new"));
     QVERIFY(Document.isUndoRedoEnabled());
     QVERIFY(!Document.isUndoAvailable());
+}
+
+// Notes as LibreOffice writes them (with its styles, associated fonts and
+// alternative font names) and in the Windows rich-edit style (code pages
+// per font, list fallback text, a NUL after the last brace).
+void TestRtfReader::WrittenByOtherPrograms_data()
+{
+    QTest::addColumn<QString>("File");
+    QTest::addColumn<QString>("DefaultFont");
+    QTest::addColumn<bool>("Dropped");
+    QTest::addColumn<QString>("Expected");
+    QTest::newRow("libreoffice") << QStringLiteral("libreoffice.rtf") << QStringLiteral("Liberation Sans") << false
+                                 << QStringLiteral("center:[Hütte am See]{b,s18,Liberation Serif}\n"
+                                                   "[Normal text, ]{s11}[kursiv]{i,s11}[, ]{s11}[unterstrichen]{u,s11}"
+                                                   "[ und ]{s11}[rot]{s11,#c00000}[.]{s11}\n"
+                                                   "right:[Zeile eins\u2028Zeile zwei]{s9,DejaVu Sans Mono}\n"
+                                                   "justify:[Gruß € – Ωμέγα, Жук, Łódź]{b,i,s14,#1f4e79}\n"
+                                                   "[Ende]");
+    QTest::newRow("libreoffice table and picture")
+        << QStringLiteral("libreoffice_table_picture.rtf") << QStringLiteral("Liberation Serif") << true
+        << QStringLiteral("[Vorher]\n[A1\tB1\t]\n[Bild:  danach]\n[Nachher]");
+    QTest::newRow("rich-edit") << QStringLiteral("richedit.rtf") << QStringLiteral("Calibri") << false
+                               << QStringLiteral("center:[Überschrift]{b,s14}\n"
+                                                 "[Straße mit ]{s11}[Farbe]{s11,#ff0000}[, ]{s11}[kursiv]{i,s11}"
+                                                 "[ und ]{s11}[unterstrichen]{u,s11}[.]{s11}\n"
+                                                 "[Привет]{s11,Arial}[ und ]{s11}[łódź]{s11,Tahoma}\n"
+                                                 "[·\t]{s11,Symbol}[Punkt eins]{s11}\n"
+                                                 "right:[rechts€ \uF0B7]{s9,#00b050}");
+}
+
+void TestRtfReader::WrittenByOtherPrograms()
+{
+    QFETCH(QString, File);
+    QFETCH(QString, DefaultFont);
+    QFETCH(bool, Dropped);
+    QFETCH(QString, Expected);
+    QFile Note(QStringLiteral(KIVO_NOTE_FIXTURES "/") + File);
+    QVERIFY(Note.open(QIODevice::ReadOnly));
+    QTextDocument Document;
+    const TRtfReading Reading = ReadRtf(Note.readAll(), Document);
+    QVERIFY(Reading.WasRtf);
+    QCOMPARE(Reading.DroppedContent, Dropped);
+    QCOMPARE(NoteSummary(Document, DefaultFont), Expected);
 }
 
 QTEST_MAIN(TestRtfReader)
