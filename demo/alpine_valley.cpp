@@ -76,8 +76,8 @@ MainLayerDef hike()
             { 1600, 1067 }) };
     m.linkedPicture = QStringLiteral("profile.jpg");
     m.note = { QStringLiteral("Valley Hike"),
-        { QStringLiteral("An easy walk of about 3\u00bd hours from Mirror Lake to the waterfall."),
-            QStringLiteral("Refreshments at the Alm Hut; the Old Mill opens on Sundays."),
+        { QStringLiteral("An **easy** walk of about 3\u00bd hours from //Mirror Lake// to the waterfall."),
+            QStringLiteral("[center] __Refreshments__ at the Alm Hut; the Old Mill opens on //Sundays//."),
             QStringLiteral("Tipp: Im Herbst leuchten die Lärchen über dem Tal.") } };
     return m;
 }
@@ -109,8 +109,8 @@ MainLayerDef skiTour()
     m.embGraphs = { { QStringLiteral("flag_blue"), at(pl.skiSummit + QPointF(30, -30)) },
         { QStringLiteral("arrow_red"), at(pl.skiStart + QPointF(60, 60)) } };
     m.note = { QStringLiteral("Ski Tour to Snow Peak"),
-        { QStringLiteral("Check the avalanche bulletin before you start."),
-            QStringLiteral("Carry transceiver, shovel and probe.") } };
+        { QStringLiteral("[red] **Check the avalanche bulletin before you start.**"),
+            QStringLiteral("Carry //transceiver//, //shovel// and //probe//.") } };
     return m;
 }
 
@@ -177,7 +177,7 @@ GroupDef hazards()
         { { at(pl.avalancheCone), QStringLiteral("Avalanche Cone"), 3, Scene::Ski, Season::Winter } } };
     avalanche.note = { QStringLiteral("Avalanche zones"),
         { QStringLiteral("Red hatching marks slopes steeper than 30 degrees."),
-            QStringLiteral("Lawinengefahr nach Neuschnee: Hänge meiden!") } };
+            QStringLiteral("[red] Lawinengefahr nach Neuschnee: **Hänge meiden!**") } };
     g.mainLayers.push_back(std::move(avalanche));
     g.mainLayers.push_back({ QStringLiteral("Rockfall"), QStringLiteral("Rockfall"),
         { QStringLiteral("SummitTour@Routes"), QStringLiteral("Hike@Routes") },
