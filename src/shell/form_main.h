@@ -84,6 +84,9 @@ public:
     void Action_HelpExecute();
     void Action_ChooseMapFolderExecute();
     void Action_OpenMapPathExecute();
+    // Asks for a name, a background JPEG and a map as template, then
+    // creates the new map folder and lists it; nothing is selected after.
+    void Action_CreateNewMapExecute();
 
     // The loaded map, its layer groups and their panel; null before the
     // first successful load and after a failed one.
@@ -123,6 +126,7 @@ public:
     QMenu *PopupMenu_Map = nullptr;
     QAction *Action_ChooseMapFolder = nullptr;
     QAction *Action_OpenMapPath = nullptr;
+    QAction *Action_CreateNewMap = nullptr;
 
 protected:
     void showEvent(QShowEvent *Event) override;

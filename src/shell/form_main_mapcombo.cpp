@@ -40,8 +40,10 @@ void TForm_Main::CreateMapPopupMenu()
     PopupMenu_Map = new QMenu(ComboBox_MapSelection);
     Action_ChooseMapFolder = PopupMenu_Map->addAction(QStringLiteral("Choose map-folder"));
     Action_OpenMapPath = PopupMenu_Map->addAction(QStringLiteral("Open map-path"));
+    Action_CreateNewMap = PopupMenu_Map->addAction(QStringLiteral("Create new map"));
     connect(Action_ChooseMapFolder, &QAction::triggered, this, &TForm_Main::Action_ChooseMapFolderExecute);
     connect(Action_OpenMapPath, &QAction::triggered, this, &TForm_Main::Action_OpenMapPathExecute);
+    connect(Action_CreateNewMap, &QAction::triggered, this, &TForm_Main::Action_CreateNewMapExecute);
     ComboBox_MapSelection->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ComboBox_MapSelection, &QWidget::customContextMenuRequested, PopupMenu_Map,
         [this](const QPoint &Pos) { PopupMenu_Map->popup(ComboBox_MapSelection->mapToGlobal(Pos)); });

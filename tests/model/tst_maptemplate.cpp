@@ -33,8 +33,8 @@ TMapFixture WriteTemplate(const TSandbox &Sandbox, const QByteArray &ListPadding
 QStringList Tree(const QString &Folder)
 {
     QStringList Entries;
-    QDirIterator It(Folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-        QDirIterator::Subdirectories);
+    QDirIterator It(
+        Folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (It.hasNext()) {
         const QFileInfo Info = It.nextFileInfo();
         Entries << QDir(Folder).relativeFilePath(Info.filePath()) + (Info.isDir() ? QStringLiteral("/") : QString());
@@ -114,9 +114,15 @@ void TestMapTemplate::RefusalsCreateNothing_data()
     QTest::newRow("PNG background") << "photos/new.png" << QString() << "is not a JPEG picture";
     QTest::newRow("text as background") << "photos/new.txt" << QString() << "photos/new.txt";
     QTest::newRow("missing background") << "photos/gone.jpg" << QString() << "photos/gone.jpg";
-    QTest::newRow("map folder exists") << "photos/new.jpg" << "folder" << "exists";
-    QTest::newRow("file of the map's name") << "photos/new.jpg" << "file" << "exists";
-    QTest::newRow("link of the map's name") << "photos/new.jpg" << "link" << "exists";
+    QTest::newRow("map folder exists") << "photos/new.jpg"
+                                       << "folder"
+                                       << "exists";
+    QTest::newRow("file of the map's name") << "photos/new.jpg"
+                                            << "file"
+                                            << "exists";
+    QTest::newRow("link of the map's name") << "photos/new.jpg"
+                                            << "link"
+                                            << "exists";
 }
 
 void TestMapTemplate::RefusalsCreateNothing()
@@ -189,9 +195,8 @@ void TestMapTemplate::FullDiskLeavesNothing()
     WriteTemplate(Sandbox, QByteArray(Size * 2, 'x'));
     const QString NewMap = Sandbox.Path(QStringLiteral("maps/New"));
     const QString Failed = BackgroundFits ? NewMap + "/layers/config.xml" : NewMap + "/background.jpg";
-    const TChildOutcome Outcome = RunOnFullDisk(BackgroundFits ? Size : Size / 2, [&] {
-        return CreateMapFromTemplate(NewMap, Background, Sandbox.Path("maps/Old")).contains(Failed);
-    });
+    const TChildOutcome Outcome = RunOnFullDisk(BackgroundFits ? Size : Size / 2,
+        [&] { return CreateMapFromTemplate(NewMap, Background, Sandbox.Path("maps/Old")).contains(Failed); });
     QCOMPARE(Outcome, TChildOutcome::ActionTrue);
     QVERIFY(!QFileInfo::exists(NewMap));
 }
