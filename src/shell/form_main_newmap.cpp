@@ -47,8 +47,8 @@ QString AskBackground()
 QString AskTemplate()
 {
     QString Folder;
-    if (!Dialogs().PickFolder(QStringLiteral("Selecte Map-Directory as structure-template"), MapFolder(), Folder,
-            false, false, false))
+    if (!Dialogs().PickFolder(
+            QStringLiteral("Selecte Map-Directory as structure-template"), MapFolder(), Folder, false, false, false))
         return {};
     const QString Layers = FindEntryIgnoringCase(Folder, QStringLiteral("layers"));
     if (QFileInfo(FindEntryIgnoringCase(Layers, QStringLiteral("config.xml"))).isFile())

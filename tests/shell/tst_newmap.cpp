@@ -22,8 +22,8 @@ namespace {
 QStringList Tree(const QString &Folder)
 {
     QStringList Entries;
-    QDirIterator It(Folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-        QDirIterator::Subdirectories);
+    QDirIterator It(
+        Folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (It.hasNext()) {
         const QFileInfo Info = It.nextFileInfo();
         Entries << QDir(Folder).relativeFilePath(Info.filePath()) + (Info.isDir() ? QStringLiteral("/") : QString());
@@ -113,8 +113,8 @@ void TestNewMap::RefusalsCreateNothing_data()
                                << QStringList { AskName, "message|Map-Name not valid!" };
     QTest::newRow("control character") << QStringList { "a\bb" } << QString()
                                        << QStringList { AskName, "message|" + PlainNameRefusal("a\bb") };
-    QTest::newRow("background cancelled") << QStringList { "New" } << QString()
-                                          << QStringList { AskName, AskBackground };
+    QTest::newRow("background cancelled")
+        << QStringList { "New" } << QString() << QStringList { AskName, AskBackground };
     QTest::newRow("background not there")
         << QStringList { "New", "$/photos/gone.jpg" } << QString() << QStringList { AskName, AskBackground };
     QTest::newRow("map exists") << QStringList { "Alpha", "$/photos/new.jpg" } << QString()
@@ -124,18 +124,15 @@ void TestNewMap::RefusalsCreateNothing_data()
     QTest::newRow("template without layers")
         << QStringList { "New", "$/photos/new.jpg", "$/maps/Empty" } << QString()
         << QStringList { AskName, AskBackground, AskTemplate, "message|Invalid Map-Directory as template!" };
-    QTest::newRow("background not a JPEG")
-        << QStringList { "New", "$/photos/new.png", "$/maps/Alpha" } << QString()
-        << QStringList { AskName, AskBackground, AskTemplate,
-               Failed + "The file '$/photos/new.png' is not a JPEG picture." };
-    QTest::newRow("file of the map's name")
-        << QStringList { "New", "$/photos/new.jpg", "$/maps/Alpha" } << "file"
-        << QStringList { AskName, AskBackground, AskTemplate,
-               Failed + "Cannot create the folder '$/maps/New': File exists" };
-    QTest::newRow("read-only map folder")
-        << QStringList { "New", "$/photos/new.jpg", "$/maps/Alpha" } << "read-only"
-        << QStringList { AskName, AskBackground, AskTemplate,
-               Failed + "Cannot create the folder '$/maps/New': Permission denied" };
+    QTest::newRow("background not a JPEG") << QStringList { "New", "$/photos/new.png", "$/maps/Alpha" } << QString()
+                                           << QStringList { AskName, AskBackground, AskTemplate,
+                                                  Failed + "The file '$/photos/new.png' is not a JPEG picture." };
+    QTest::newRow("file of the map's name") << QStringList { "New", "$/photos/new.jpg", "$/maps/Alpha" } << "file"
+                                            << QStringList { AskName, AskBackground, AskTemplate,
+                                                   Failed + "Cannot create the folder '$/maps/New': File exists" };
+    QTest::newRow("read-only map folder") << QStringList { "New", "$/photos/new.jpg", "$/maps/Alpha" } << "read-only"
+                                          << QStringList { AskName, AskBackground, AskTemplate,
+                                                 Failed + "Cannot create the folder '$/maps/New': Permission denied" };
 }
 
 void TestNewMap::RefusalsCreateNothing()
