@@ -2,6 +2,7 @@
 
 #include "writeservice.h"
 
+#include "freenotice.h"
 #include "layerimg.h"
 #include "rect.h"
 #include "xyspot.h"
@@ -41,6 +42,8 @@ public:
     void SetVisible(bool Visible) { FVisible = Visible; }
     const TRect &DefLayerSize() const { return FDefLayerSize; }
     const QString &ChangeTimeStamp() const { return FChangeTimeStamp; }
+    // Called while the layer is freed.
+    const TFreeNotice &FreeNotice() const { return FFreeNotice; }
 
     int LayerImgCount() const { return int(FTLayerImgs.size()); }
     TLayerImg *GetLayerImg(int Index) const { return FTLayerImgs.at(Index).get(); }
@@ -117,6 +120,7 @@ private:
     TRect FDefLayerSize;
     QStringList FEmbGraphs;
     QString FChangeTimeStamp;
+    TFreeNotice FFreeNotice;
 };
 
 // Shows "Exception message = " followed by Text in a message box.

@@ -51,6 +51,32 @@ QString TXYSpot::GetXYInfo() const
     return QString::number(FCoordX) + QLatin1Char('/') + QString::number(FCoordY);
 }
 
+namespace {
+
+// A folder's name is taken whole, a file's without its extension.
+QString SpotName(const TXYSpot &Spot)
+{
+    return dynamic_cast<const TPictureGroup *>(&Spot) ? LastPathComponent(Spot.FileOrDirNamePath())
+                                                      : NameWithoutExtension(Spot.FileOrDirNamePath());
+}
+
+} // namespace
+
+QString WholeCaption(const TXYSpot &Spot)
+{
+    const QString Name = SpotName(Spot);
+    const qsizetype At = Name.indexOf(QLatin1Char('@'));
+    return At < 0 ? Name : Name.mid(At + 1);
+}
+
+QString SpotNameWithCaption(const TXYSpot &Spot, const QString &Caption)
+{
+    const QString Position = Spot.IsValid()
+        ? QString::number(Spot.PosX()) + QLatin1Char('-') + QString::number(Spot.PosY())
+        : SpotName(Spot).section(QLatin1Char('@'), 0, 0);
+    return Position + QLatin1Char('@') + Caption;
+}
+
 TPictureGroup::TPictureGroup(const QString &PictureDir)
     : TXYSpot(PictureDir)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "freenotice.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +42,8 @@ public:
 
     // "x/y", such as "120/340"; "-1/-1" for an invalid spot.
     QString GetXYInfo() const;
+    // Called while the spot is freed.
+    const TFreeNotice &FreeNotice() const { return FFreeNotice; }
 
 protected:
     bool FNoPicture = false;
@@ -50,7 +54,19 @@ private:
     int FCoordX = -1;
     int FCoordY = -1;
     bool FisValid = true;
+    TFreeNotice FFreeNotice;
 };
+
+// The whole text after the first "@" of the spot's folder or file name,
+// without a file's extension: "120-340@St. Mary" gives "St. Mary" where
+// Caption stops at the dot. The whole name when it has no "@".
+QString WholeCaption(const TXYSpot &Spot);
+
+// The spot's name with Caption after the "@": its position as x-y, or, for
+// a spot whose position does not parse, the text its name has before the
+// first "@" (the whole name when it has none), so that renaming a spot
+// never invents a position. Without the extension of a file.
+QString SpotNameWithCaption(const TXYSpot &Spot, const QString &Caption);
 
 // A folder of JPEG pictures pinned to a map position.
 class TPictureGroup : public TXYSpot

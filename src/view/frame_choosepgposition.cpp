@@ -1,5 +1,11 @@
 #include "frame_choosepgposition.h"
 
+#include "model/dialogseam.h"
+#include "model/gsmainlayer.h"
+#include "model/textutils.h"
+#include "model/typedname.h"
+
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +35,28 @@ QString KindText(TXYSpotType Kind)
     default:
         return {};
     }
+}
+
+// Name checked as an entry of Folder: the name as it will be created, or
+// none after telling the user why it cannot be.
+std::optional<QString> CheckedEntryName(const QString &Folder, const QString &Name)
+{
+    const TCheckedName Checked = CheckedNameInFolder(Folder, Name);
+    if (!Checked.Ok()) {
+        Dialogs().ShowMessage(Checked.Refusal);
+        return std::nullopt;
+    }
+    return Checked.Path.mid(Folder.size() + 1);
+}
+
+// A typed caption may be empty, but not "." or ".." or hold a path
+// separator or a control character; true after telling the user so.
+bool CaptionRefused(const QString &Caption)
+{
+    const QString Refusal = Caption.trimmed().isEmpty() ? QString() : PlainNameRefusal(Caption);
+    if (!Refusal.isEmpty())
+        Dialogs().ShowMessage(Refusal);
+    return !Refusal.isEmpty();
 }
 
 } // namespace
@@ -63,6 +91,8 @@ void TFrame_ChoosePGPosition::ShowFrame(TGSMainlayer *AMainLayer, TXYSpotType AX
     FMainLayer = AMainLayer;
     FXYSpotType = AXYSpotType;
     FXYSpot = AXYSpot;
+    FMainLayerWatch = AMainLayer ? TFreeWatch(AMainLayer->FreeNotice(), [this] { StopChoosing(); }) : TFreeWatch();
+    FSpotWatch = AXYSpot ? TFreeWatch(AXYSpot->FreeNotice(), [this] { StopChoosing(); }) : TFreeWatch();
     const QString Kind = KindText(AXYSpotType);
     if (!Kind.isEmpty())
         Panel_TopTop->setText(Kind);
@@ -82,23 +112,86 @@ void TFrame_ChoosePGPosition::ChooseMove(int X, int Y)
         Label_XY->setText(QString::number(X) + QStringLiteral(" / ") + QString::number(Y));
 }
 
-// Choosing ends before the callback runs, so that the callback may start
-// choosing again.
+// Choosing ends before the prompt and the callback, so that the callback may
+// start choosing again; what choosing holds stays watched until the prompt
+// has been answered.
 void TFrame_ChoosePGPosition::ChooseSelect(int X, int Y)
 {
     if (isHidden())
         return;
-    const TDoPostSetXYPosition PostSetXYPosition = FDoPostSetXYPosition;
-    const bool NamedByPosition
-        = FXYSpotType == TXYSpotType::xyspt_EmbeddedGraphics || FXYSpotType == TXYSpotType::xyspt_Other;
     EndChoosing();
-    if (NamedByPosition && PostSetXYPosition)
-        PostSetXYPosition(FMainLayer, QString::number(X) + QLatin1Char('-') + QString::number(Y), FXYSpot, FValue);
+    const QString Position = QString::number(X) + QLatin1Char('-') + QString::number(Y);
+    std::optional<QString> Name;
+    switch (FXYSpotType) {
+    case TXYSpotType::xyspt_PictureGroup:
+        Name = PictureGroupName(Position);
+        break;
+    case TXYSpotType::xyspt_QuickSpotPicture:
+        Name = QuickSpotName(Position);
+        break;
+    case TXYSpotType::xyspt_EmbeddedGraphics:
+    case TXYSpotType::xyspt_Other:
+        Name = Position;
+        break;
+    case TXYSpotType::xyspt_Crosshair:
+        if (FDoDrawCrosshair)
+            FDoDrawCrosshair(X, Y);
+        break;
+    }
+    TGSMainlayer *const Mainlayer = FMainLayer;
+    TXYSpot *const Spot = FXYSpot;
+    const QString Value = FValue;
+    const TDoPostSetXYPosition PostSetXYPosition = FDoPostSetXYPosition;
+    StopChoosing();
+    if (Name && PostSetXYPosition)
+        PostSetXYPosition(Mainlayer, *Name, Spot, Value);
+}
+
+// On OK the entered name follows the position; Cancel places nothing.
+std::optional<QString> TFrame_ChoosePGPosition::PictureGroupName(const QString &Position) const
+{
+    QString Name = FXYSpot ? WholeCaption(*FXYSpot) : QString();
+    if (!Dialogs().InputQuery(QStringLiteral("Name of Picture-Group"), QStringLiteral("Enter Name:"), Name)
+        || CaptionRefused(Name))
+        return std::nullopt;
+    return CheckedEntryName(SpotFolder("pictures"), Position + QLatin1Char('@') + Name);
+}
+
+// Cancel keeps the proposed name; a blank answer leaves the bare position.
+std::optional<QString> TFrame_ChoosePGPosition::QuickSpotName(const QString &Position) const
+{
+    const QString Proposed = FXYSpot ? WholeCaption(*FXYSpot) : QString();
+    const QString Answer
+        = Dialogs().InputBox(QStringLiteral("Name of QickSpot"), QStringLiteral("Name"), Proposed).trimmed();
+    if (CaptionRefused(Answer))
+        return std::nullopt;
+    const QString Name = Answer.isEmpty() ? Position : Position + QLatin1Char('@') + Answer;
+    if (PlacesQuickSpotWithoutPicture() && Name.contains(QLatin1Char('.'))) {
+        Dialogs().ShowMessage(QStringLiteral("The name %1 cannot be used: a Quick-Spot without picture must not "
+                                             "have a \".\" in its name.")
+                                  .arg(QuotedStr(Answer)));
+        return std::nullopt;
+    }
+    return CheckedEntryName(SpotFolder("quickspot"), Name);
+}
+
+QString TFrame_ChoosePGPosition::SpotFolder(const char *ListFolder) const
+{
+    if (FXYSpot)
+        return QFileInfo(FXYSpot->FileOrDirNamePath()).path();
+    return (FMainLayer ? FMainLayer->LayerDir() : QString()) + QLatin1Char('/') + QLatin1String(ListFolder);
+}
+
+// A spot without picture is a file without extension: every "." of its
+// name would be taken for one.
+bool TFrame_ChoosePGPosition::PlacesQuickSpotWithoutPicture() const
+{
+    return FXYSpot ? FXYSpot->NoPicture() : QFileInfo(FValue).suffix().isEmpty();
 }
 
 void TFrame_ChoosePGPosition::Button_AbortClick()
 {
-    EndChoosing();
+    StopChoosing();
 }
 
 void TFrame_ChoosePGPosition::EndChoosing()
@@ -106,4 +199,27 @@ void TFrame_ChoosePGPosition::EndChoosing()
     hide();
     if (FDoEndChoosing)
         FDoEndChoosing();
+}
+
+void TFrame_ChoosePGPosition::StopChoosing()
+{
+    EndChoosing();
+    FMainLayerWatch.Release();
+    FSpotWatch.Release();
+    FMainLayer = nullptr;
+    FXYSpot = nullptr;
+    FValue.clear();
+    FDoPostSetXYPosition = nullptr;
+}
+
+QString MarkerGraphicRefusal(const QString &GraphicName)
+{
+    const QString Refusal = PlainNameRefusal(GraphicName);
+    if (!Refusal.isEmpty())
+        return Refusal;
+    if (GraphicName.contains(QLatin1Char('.')) || GraphicName.contains(QLatin1Char('@')))
+        return QStringLiteral("The graphic %1 cannot be placed: the name of its file must not contain \".\" or "
+                              "\"@\" before \".png\".")
+            .arg(QuotedStr(GraphicName));
+    return {};
 }

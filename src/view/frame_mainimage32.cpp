@@ -1,5 +1,6 @@
 #include "frame_mainimage32.h"
 #include "drawprogress.h"
+#include "frame_choosepgposition.h"
 #include "image32.h"
 
 #include "model/dialogseam.h"
@@ -25,7 +26,8 @@ TFrame_MainImage32::TFrame_MainImage32(QWidget *AOwner)
 
 TFrame_MainImage32::~TFrame_MainImage32()
 {
-    // The frame refers to the global group, so it goes first.
+    // The frame and choosing refer to the global group, so they go first.
+    Frame_ChoosePGPosition->StopChoosing();
     delete FMapFrame_GSLayer;
 }
 

@@ -1,3 +1,4 @@
+#include "frame_choosepgposition.h"
 #include "frame_mainimage32.h"
 #include "image32.h"
 
@@ -17,8 +18,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+// Choosing a position ends with the map it was started on.
 void TFrame_MainImage32::Build(TMapDocument &Document)
 {
+    Frame_ChoosePGPosition->StopChoosing();
     try {
         BuildLayers(Document);
     } catch (...) {
@@ -29,6 +32,7 @@ void TFrame_MainImage32::Build(TMapDocument &Document)
 
 void TFrame_MainImage32::Unbuild()
 {
+    Frame_ChoosePGPosition->StopChoosing();
     delete FMapFrame_GSLayer;
     FMapFrame_GSLayer = nullptr;
     if (FMgmt) {

@@ -1,6 +1,8 @@
 #include "frame_choosepgposition.h"
 #include "frame_mainimage32.h"
 
+#include "model/dialogseam.h"
+
 // Choosing a position on the map: the spot-placement frame below the map
 // shows what is being placed, and the next left click on the map chooses.
 
@@ -16,10 +18,19 @@ void TFrame_MainImage32::RegisterChoosingHook()
     });
 }
 
-// A new start while choosing replaces what the previous one stored.
+// A new start while choosing replaces what the previous one stored. An
+// embedded graphic whose name cannot start a marker's name is refused before
+// choosing starts.
 void TFrame_MainImage32::StartChoosePGPosition(TGSMainlayer *Mainlayer, TXYSpotType SpotType, const QString &Value,
     TXYSpot *Spot, TDoPostSetXYPosition PostSetXYPosition)
 {
+    if (SpotType == TXYSpotType::xyspt_EmbeddedGraphics) {
+        const QString Refusal = MarkerGraphicRefusal(Value);
+        if (!Refusal.isEmpty()) {
+            Dialogs().ShowMessage(Refusal);
+            return;
+        }
+    }
     Frame_ChoosePGPosition->ShowFrame(Mainlayer, SpotType, Spot);
     Frame_ChoosePGPosition->SetPostSetXYPosition(Value, std::move(PostSetXYPosition));
     DoChoosePGPositionMove = [this](int X, int Y) { Frame_ChoosePGPosition->ChooseMove(X, Y); };

@@ -33,6 +33,7 @@ void TScriptedDialogs::ShowError(const QString &Text)
 bool TScriptedDialogs::InputQuery(const QString &Caption, const QString &Prompt, QString &Value)
 {
     Shown.append({ QStringLiteral("input"), Caption, Prompt });
+    InputPresets.append(Value);
     if (TextAnswers.isEmpty())
         return false;
     Value = TextAnswers.dequeue();

@@ -38,6 +38,8 @@ public:
     QStringList Texts(const QString &Kind) const;
 
     QList<TShown> Shown;
+    // The text each input box opened with, in order.
+    QStringList InputPresets;
     QQueue<TMsgDlgBtn> ButtonAnswers;
     QQueue<QString> TextAnswers; // input boxes, file and folder dialogs
     QQueue<bool> TextListAnswers;

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 // Spot names, the coordinate parser, picture groups and quick spots.
 class TestXYSpot : public QObject
 {
@@ -18,6 +20,9 @@ private slots:
     void PictureGroupListsJpegs();
     void PictureGroupWithoutJpegsIsValid();
     void QuickSpotNoPicture();
+    void RenamedSpotKeepsItsPosition_data();
+    void RenamedSpotKeepsItsPosition();
+    void FreedSpotTellsItsWatchers();
 };
 
 void TestXYSpot::ParseSpotName_data()
@@ -152,6 +157,55 @@ void TestXYSpot::QuickSpotNoPicture()
     QVERIFY(!WithPicture.NoPicture());
     QVERIFY(Marker.NoPicture());
     QCOMPARE(Marker.PosY(), 1210);
+}
+
+void TestXYSpot::RenamedSpotKeepsItsPosition_data()
+{
+    QTest::addColumn<QString>("Path");
+    QTest::addColumn<bool>("Folder");
+    QTest::addColumn<QString>("WholeCaption");
+    QTest::addColumn<QString>("Renamed"); // with the caption "New"
+
+    QTest::newRow("folder with a dot") << "/m/pictures/120-340@St. Mary" << true << "St. Mary"
+                                       << "120-340@New";
+    QTest::newRow("file with a dot") << "/m/quickspot/5-6@Dr. No.jpg" << false << "Dr. No"
+                                     << "5-6@New";
+    QTest::newRow("folder with two @") << "/m/pictures/1-2@a@b" << true << "a@b"
+                                       << "1-2@New";
+    QTest::newRow("invalid position") << "/m/quickspot/abc-x@Gate.jpg" << false << "Gate"
+                                      << "abc-x@New";
+    QTest::newRow("no position at all") << "/m/pictures/Mill" << true << "Mill"
+                                        << "Mill@New";
+}
+
+// A spot whose position does not parse keeps its own text, never "-1--1".
+void TestXYSpot::RenamedSpotKeepsItsPosition()
+{
+    QFETCH(QString, Path);
+    QFETCH(bool, Folder);
+    QFETCH(QString, WholeCaption);
+    QFETCH(QString, Renamed);
+    const TScriptedDialogs Dialogs;
+    const std::unique_ptr<TXYSpot> Spot = Folder ? std::unique_ptr<TXYSpot>(std::make_unique<TPictureGroup>(Path))
+                                                 : std::make_unique<TQuickSpotPicture>(Path, false);
+    QCOMPARE(::WholeCaption(*Spot), WholeCaption);
+    QCOMPARE(SpotNameWithCaption(*Spot, QStringLiteral("New")), Renamed);
+}
+
+void TestXYSpot::FreedSpotTellsItsWatchers()
+{
+    int Told = 0;
+    TFreeWatch Released;
+    {
+        auto Spot = std::make_unique<TQuickSpotPicture>(QStringLiteral("/m/quickspot/1-2@a"), true);
+        const TFreeWatch Kept(Spot->FreeNotice(), [&Told] { ++Told; });
+        Released = TFreeWatch(Spot->FreeNotice(), [&Told] { Told += 10; });
+        Released.Release();
+        const TQuickSpotPicture Copy = *Spot;
+        Spot.reset();
+        QCOMPARE(Told, 1);
+    }
+    QCOMPARE(Told, 1);
 }
 
 QTEST_GUILESS_MAIN(TestXYSpot)

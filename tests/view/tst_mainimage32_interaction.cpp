@@ -405,7 +405,7 @@ void TestMainImage32Interaction::ChoosingFrameNamesWhatIsPlaced()
     TInteractionMap Map;
     TGSMainlayer *Plain = Map.Map.Group("Base")->SelectedMainlayer();
     TXYSpot *Spot = Moving ? Plain->GetQuickSpotPicture(0) : nullptr;
-    DoStartChoosePGPosition(Plain, TXYSpotType::xyspt_EmbeddedGraphics, {}, nullptr, {});
+    DoStartChoosePGPosition(Plain, TXYSpotType::xyspt_EmbeddedGraphics, QStringLiteral("arrow"), nullptr, {});
     QStringList Chosen;
     DoStartChoosePGPosition(Plain, Kind, QStringLiteral("v"), Spot,
         [&](TGSMainlayer *Mainlayer, const QString &Name, TXYSpot *Moved, const QString &Value) {
