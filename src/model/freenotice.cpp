@@ -23,8 +23,7 @@ TFreeWatch::TFreeWatch(const TFreeNotice &Notice, TFreeNotice::TOnFreed OnFreed)
 TFreeWatch::TFreeWatch(TFreeWatch &&Other) noexcept
     : FWatchers(std::exchange(Other.FWatchers, {}))
     , FId(std::exchange(Other.FId, -1))
-{
-}
+{ }
 
 TFreeWatch &TFreeWatch::operator=(TFreeWatch &&Other) noexcept
 {
@@ -40,7 +39,8 @@ void TFreeWatch::Release()
 {
     if (const auto Watchers = FWatchers.lock()) {
         auto &List = Watchers->List;
-        List.erase(std::remove_if(List.begin(), List.end(), [this](const auto &Watcher) { return Watcher.first == FId; }),
+        List.erase(
+            std::remove_if(List.begin(), List.end(), [this](const auto &Watcher) { return Watcher.first == FId; }),
             List.end());
     }
     FWatchers.reset();

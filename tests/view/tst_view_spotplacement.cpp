@@ -102,23 +102,29 @@ void TestViewSpotPlacement::ClickNamesTheSpot_data()
     const QString Photo = QStringLiteral("/home/photos/door.jpg");
     const QString NoPicture = QStringLiteral("LeereTextdatei");
 
-    QTest::newRow("new picture group") << PG << "" << "" << QStringList { "Brücke" } << PGPrompt
-                                       << QStringList { "120-45@Brücke" } << 0;
-    QTest::newRow("new picture group, cancelled") << PG << "" << "" << None << PGPrompt << None << 0;
+    QTest::newRow("new picture group") << PG << ""
+                                       << "" << QStringList { "Brücke" } << PGPrompt << QStringList { "120-45@Brücke" }
+                                       << 0;
+    QTest::newRow("new picture group, cancelled") << PG << ""
+                                                  << "" << None << PGPrompt << None << 0;
     QTest::newRow("moved picture group proposes the whole caption")
-        << PG << "St. Mary" << "" << QStringList { "St. Mary" } << QStringList { PictureGroupPrompt + "St. Mary" }
+        << PG << "St. Mary"
+        << "" << QStringList { "St. Mary" } << QStringList { PictureGroupPrompt + "St. Mary" }
         << QStringList { "120-45@St. Mary" } << 0;
     QTest::newRow("moved picture group, cancelled")
-        << PG << "Mill" << "" << None << QStringList { PictureGroupPrompt + "Mill" } << None << 0;
-    QTest::newRow("picture group with a slash") << PG << "" << "" << QStringList { "a/b" } << PGPrompt << None << 1;
-    QTest::newRow("picture group with a backslash")
-        << PG << "" << "" << QStringList { "a\\b" } << PGPrompt << None << 1;
-    QTest::newRow("picture group with a control character")
-        << PG << "" << "" << QStringList { "a\tb" } << PGPrompt << None << 1;
-    QTest::newRow("picture group named ..") << PG << "" << "" << QStringList { ".." } << PGPrompt << None << 1;
+        << PG << "Mill"
+        << "" << None << QStringList { PictureGroupPrompt + "Mill" } << None << 0;
+    QTest::newRow("picture group with a slash") << PG << ""
+                                                << "" << QStringList { "a/b" } << PGPrompt << None << 1;
+    QTest::newRow("picture group with a backslash") << PG << ""
+                                                    << "" << QStringList { "a\\b" } << PGPrompt << None << 1;
+    QTest::newRow("picture group with a control character") << PG << ""
+                                                            << "" << QStringList { "a\tb" } << PGPrompt << None << 1;
+    QTest::newRow("picture group named ..") << PG << ""
+                                            << "" << QStringList { ".." } << PGPrompt << None << 1;
 
-    QTest::newRow("quick spot named Tor") << QS << "" << Photo << QStringList { "Tor" } << QSPrompt
-                                          << QStringList { "120-45@Tor" } << 0;
+    QTest::newRow("quick spot named Tor")
+        << QS << "" << Photo << QStringList { "Tor" } << QSPrompt << QStringList { "120-45@Tor" } << 0;
     QTest::newRow("quick spot with a blank name")
         << QS << "" << Photo << QStringList { "   " } << QSPrompt << QStringList { "120-45" } << 0;
     QTest::newRow("quick spot with an empty name")
@@ -126,20 +132,22 @@ void TestViewSpotPlacement::ClickNamesTheSpot_data()
     QTest::newRow("new quick spot, cancelled")
         << QS << "" << NoPicture << None << QSPrompt << QStringList { "120-45" } << 0;
     QTest::newRow("moved quick spot, cancelled keeps its name")
-        << QS << "Gate" << "" << None << QStringList { QuickSpotPrompt + "Gate" } << QStringList { "120-45@Gate" }
-        << 0;
+        << QS << "Gate"
+        << "" << None << QStringList { QuickSpotPrompt + "Gate" } << QStringList { "120-45@Gate" } << 0;
     QTest::newRow("dot in a new quick spot without picture")
         << QS << "" << NoPicture << QStringList { "Dr. No" } << QSPrompt << None << 1;
     QTest::newRow("dot in a moved quick spot without picture")
-        << QS << "Post" << "" << QStringList { "Dr. No" } << QStringList { QuickSpotPrompt + "Post" } << None << 1;
+        << QS << "Post"
+        << "" << QStringList { "Dr. No" } << QStringList { QuickSpotPrompt + "Post" } << None << 1;
     QTest::newRow("dot in a quick spot with picture")
         << QS << "" << Photo << QStringList { "Dr. No" } << QSPrompt << QStringList { "120-45@Dr. No" } << 0;
     QTest::newRow("quick spot with a slash") << QS << "" << Photo << QStringList { "a/b" } << QSPrompt << None << 1;
     QTest::newRow("quick spot named ..") << QS << "" << Photo << QStringList { ".." } << QSPrompt << None << 1;
 
-    QTest::newRow("embedded graphic") << TXYSpotType::xyspt_EmbeddedGraphics << "" << "arrow_red" << None << None
-                                      << QStringList { "120-45" } << 0;
-    QTest::newRow("other") << TXYSpotType::xyspt_Other << "" << "3" << None << None << QStringList { "120-45" } << 0;
+    QTest::newRow("embedded graphic") << TXYSpotType::xyspt_EmbeddedGraphics << ""
+                                      << "arrow_red" << None << None << QStringList { "120-45" } << 0;
+    QTest::newRow("other") << TXYSpotType::xyspt_Other << ""
+                           << "3" << None << None << QStringList { "120-45" } << 0;
 }
 
 // Every click lands on the picture group Compass, which must not open.
@@ -219,11 +227,16 @@ void TestViewSpotPlacement::ChoosingEndsWhenWhatItHoldsIsFreed_data()
 {
     QTest::addColumn<QString>("Held"); // "spot" Mill, "quick spot" Gate, "main layer" Plain, "global" main layer
     QTest::addColumn<QString>("Freeing");
-    QTest::newRow("picture groups reloaded") << "spot" << "reload picture groups";
-    QTest::newRow("quick spots reloaded") << "quick spot" << "reload quick spots";
-    QTest::newRow("main layers reloaded") << "main layer" << "reload the group";
-    QTest::newRow("map let go") << "global" << "unbuild";
-    QTest::newRow("map built again") << "global" << "build";
+    QTest::newRow("picture groups reloaded") << "spot"
+                                             << "reload picture groups";
+    QTest::newRow("quick spots reloaded") << "quick spot"
+                                          << "reload quick spots";
+    QTest::newRow("main layers reloaded") << "main layer"
+                                          << "reload the group";
+    QTest::newRow("map let go") << "global"
+                                << "unbuild";
+    QTest::newRow("map built again") << "global"
+                                     << "build";
 }
 
 // The click that follows must neither prompt nor reach the callback.
@@ -232,15 +245,14 @@ void TestViewSpotPlacement::ChoosingEndsWhenWhatItHoldsIsFreed()
     QFETCH(QString, Held);
     QFETCH(QString, Freeing);
     TPlacementMap Map;
-    TGSMainlayer *Mainlayer = Held == QLatin1String("global")
-        ? Map.View().GlobalMapLayerGroup()->SelectedMainlayer()
-        : Map.Plain();
+    TGSMainlayer *Mainlayer
+        = Held == QLatin1String("global") ? Map.View().GlobalMapLayerGroup()->SelectedMainlayer() : Map.Plain();
     QVERIFY(Mainlayer);
     TXYSpot *Spot = Held == QLatin1String("spot") ? SpotOf(*Mainlayer, QStringLiteral("Mill"))
         : Held == QLatin1String("quick spot")     ? SpotOf(*Mainlayer, QStringLiteral("Gate"))
                                                   : nullptr;
-    const auto Kind = Held == QLatin1String("quick spot") ? TXYSpotType::xyspt_QuickSpotPicture
-                                                          : TXYSpotType::xyspt_PictureGroup;
+    const auto Kind
+        = Held == QLatin1String("quick spot") ? TXYSpotType::xyspt_QuickSpotPicture : TXYSpotType::xyspt_PictureGroup;
     QList<TChosen> Chosen;
     DoStartChoosePGPosition(Mainlayer, Kind, {}, Spot, Recorder(Chosen));
     QVERIFY(Map.Choosing());
