@@ -11,6 +11,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class TDragDropListBox;
 class TGSMainlayer;
 class TLayerGroupBase;
 class TRadioList;
@@ -64,6 +65,11 @@ public:
     // The map view's direct edit: the selected main layer's first PNG layer
     // in the layer editor.
     void EditPNGDirect();
+    // A JPEG dropped on the quick-spot list waits there while the user
+    // chooses its position on the map.
+    void QuickSpotFileDropped(const QString &FileNamePath);
+    // Places the waiting file as the quick spot Name of Mainlayer.
+    void PostQuickSpot(TGSMainlayer *Mainlayer, const QString &Name);
 
 private:
     void CreateControls();
@@ -82,6 +88,7 @@ private:
     QWidget *CreateListTab(const QString &Header, QWidget *List);
     void AddTab(QWidget *Page, const QIcon &Icon, const QString &Hint);
     QListWidget *CreateList(QMenu *Menu);
+    void PrepareList(QListWidget *List, QMenu *Menu);
     void AttachContextMenu(QWidget *Widget, QMenu *Menu);
     void ConnectControls();
     void ShowLinkPicture();
@@ -96,6 +103,8 @@ private:
     void SetTabCount(QWidget *Page, int Count);
     void SelectAndLoadSpots(TGSMainlayer *Mainlayer);
     void PostLayerEdit(TGSMainlayer *Mainlayer);
+    void StartPlacingQuickSpot(TGSMainlayer *Mainlayer);
+    bool PlaceWaitingFile(const QString &QuickSpotDir, const QString &Name);
 
     THookBinder<TDoDirectEdit> FDirectEditBinding { DoDirectEdit };
 
@@ -127,7 +136,7 @@ private:
     QToolButton *SpeedButton_Down = nullptr;
     QToolButton *SpeedButton_LayerOrderSave = nullptr;
     QListWidget *ListBox_Pics = nullptr;
-    QListWidget *FQuickSpotPicsListBox = nullptr;
+    TDragDropListBox *FQuickSpotPicsListBox = nullptr;
     QListWidget *ListBox_EmbeddedGraph = nullptr;
 
     // The context menus; their commands are added by the frame's commands.

@@ -1,5 +1,6 @@
 #include "frame_gslayer.h"
 
+#include "dragdroplistbox.h"
 #include "itemtexts.h"
 #include "radiolist.h"
 
@@ -107,6 +108,7 @@ void TFrame_GSLayer::FillPictureGroups(const TGSMainlayer &Mainlayer)
 void TFrame_GSLayer::FillQuickSpots(const TGSMainlayer &Mainlayer)
 {
     FQuickSpotPicsListBox->clear();
+    FQuickSpotPicsListBox->SetNewFileNamePath(QString());
     for (int I = 0; I < Mainlayer.QuickSpotPictureCount(); ++I) {
         TQuickSpotPicture *QuickSpot = Mainlayer.GetQuickSpotPicture(I);
         AddItem(FQuickSpotPicsListBox, QuickSpotItemText(*QuickSpot), QuickSpot);

@@ -1,5 +1,6 @@
 #include "frame_gslayer.h"
 
+#include "dragdroplistbox.h"
 #include "framewidgets.h"
 #include "radiolist.h"
 
@@ -37,9 +38,14 @@ void TFrame_GSLayer::AddTab(QWidget *Page, const QIcon &Icon, const QString &Hin
 QListWidget *TFrame_GSLayer::CreateList(QMenu *Menu)
 {
     auto *List = new QListWidget(this);
+    PrepareList(List, Menu);
+    return List;
+}
+
+void TFrame_GSLayer::PrepareList(QListWidget *List, QMenu *Menu)
+{
     List->setFrameShape(QFrame::NoFrame);
     AttachContextMenu(List, Menu);
-    return List;
 }
 
 QWidget *TFrame_GSLayer::CreateListTab(const QString &Header, QWidget *List)
@@ -137,7 +143,10 @@ QWidget *TFrame_GSLayer::CreatePicsTab()
 QWidget *TFrame_GSLayer::CreateQuickSpotTab()
 {
     PopupMenu_QuickSpot = new QMenu(this);
-    FQuickSpotPicsListBox = Named(CreateList(PopupMenu_QuickSpot), "FQuickSpotPicsListBox");
+    FQuickSpotPicsListBox = Named(new TDragDropListBox(this, FLayerGroup), "FQuickSpotPicsListBox");
+    PrepareList(FQuickSpotPicsListBox, PopupMenu_QuickSpot);
+    FQuickSpotPicsListBox->SetQSPFileDropped(
+        [this](const QString &FileNamePath) { QuickSpotFileDropped(FileNamePath); });
     FQuickSpotPicsListBox->setSortingEnabled(true);
     TabSheet_QuickSpotPics = CreateListTab(QStringLiteral("Quick-Spot-Pictures"), FQuickSpotPicsListBox);
     TabSheet_QuickSpotPics->layout()->addWidget(
