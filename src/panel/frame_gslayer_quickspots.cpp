@@ -105,8 +105,7 @@ void TFrame_GSLayer::StartPlacingQuickSpot(TGSMainlayer *Mainlayer)
     if (!DoStartChoosePGPosition)
         return;
     DoStartChoosePGPosition(Mainlayer, TXYSpotType::xyspt_QuickSpotPicture, FQuickSpotPicsListBox->NewFileNamePath(),
-        nullptr,
-        [this](TGSMainlayer *ChosenMainlayer, const QString &Name, TXYSpot *, const QString &) {
+        nullptr, [this](TGSMainlayer *ChosenMainlayer, const QString &Name, TXYSpot *, const QString &) {
             PostQuickSpot(ChosenMainlayer, Name);
         });
 }

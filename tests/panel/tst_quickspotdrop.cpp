@@ -90,7 +90,10 @@ public:
             Texts << List()->item(I)->text();
         return Texts;
     }
-    QStringList QuickSpotFiles() const { return QDir(Sandbox.Path(QuickSpotDir)).entryList(QDir::Files | QDir::System); }
+    QStringList QuickSpotFiles() const
+    {
+        return QDir(Sandbox.Path(QuickSpotDir)).entryList(QDir::Files | QDir::System);
+    }
 
     // Drags the files Relative (sandbox paths) onto the list and drops
     // them there, as the file manager does.
@@ -187,17 +190,17 @@ void TestQuickSpotDrop::ClickPlacesTheDroppedPhoto_data()
     const QStringList Placed { "120-45@Tor.jpg" };
     const QString Outside = QStringLiteral("Photos/door.jpg");
     const QString Inside = QuickSpotDir + QStringLiteral("door.jpg");
-    QTest::newRow("copied from elsewhere") << Outside << None << false << Tor << None << Placed << "photo" << true
-                                           << None;
+    QTest::newRow("copied from elsewhere")
+        << Outside << None << false << Tor << None << Placed << "photo" << true << None;
     QTest::newRow("name prompt cancelled: the bare position")
         << Outside << None << false << None << None << QStringList { "120-45.jpg" } << "photo" << true << None;
-    QTest::newRow("renamed in its folder") << Inside << None << false << Tor << None << Placed << "photo" << false
-                                           << None;
+    QTest::newRow("renamed in its folder")
+        << Inside << None << false << Tor << None << Placed << "photo" << false << None;
     QTest::newRow("renamed in its folder reached through a link")
         << QStringLiteral("Linked/door.jpg") << QStringList { "Linked=" + QuickSpotDir } << false << Tor << None
         << Placed << "photo" << false << None;
-    QTest::newRow("existing photo replaced") << Outside << None << true << Tor << QStringList { "Yes" } << Placed
-                                             << "photo" << true << Asked;
+    QTest::newRow("existing photo replaced")
+        << Outside << None << true << Tor << QStringList { "Yes" } << Placed << "photo" << true << Asked;
     QTest::newRow("existing photo kept") << Outside << None << true << Tor << QStringList { "Cancel" } << Placed
                                          << "old" << true << Asked;
     QTest::newRow("existing photo kept when renaming in its folder")
@@ -225,8 +228,8 @@ void TestQuickSpotDrop::ClickPlacesTheDroppedPhoto()
     const QString Target = Map.Sandbox.Path(QuickSpotDir + QStringLiteral("120-45@Tor.jpg"));
     const QString Photo = QStringLiteral("Photos/door.jpg");
     if (!Dropped.startsWith(QStringLiteral("Photos/")))
-        Map.Sandbox.WriteJpeg(Dropped.startsWith(QStringLiteral("Linked/")) ? QuickSpotDir + "door.jpg" : Dropped, 4,
-            4, Qt::blue);
+        Map.Sandbox.WriteJpeg(
+            Dropped.startsWith(QStringLiteral("Linked/")) ? QuickSpotDir + "door.jpg" : Dropped, 4, 4, Qt::blue);
     Map.Sandbox.WriteJpeg(Photo, 4, 4, Qt::blue);
     if (TargetExists)
         Map.Sandbox.WriteJpeg(QuickSpotDir + QStringLiteral("120-45@Tor.jpg"), 4, 4, Qt::red);
