@@ -13,6 +13,7 @@ class QTabWidget;
 class QToolButton;
 class TGSMainlayer;
 class TLayerGroupBase;
+class TMainlayerMenu;
 class TRadioList;
 
 // The frame of one layer group: the radio list from which the user selects
@@ -66,6 +67,8 @@ public:
     void EditPNGDirect();
 
 private:
+    friend class TMainlayerMenu;
+
     void CreateControls();
     QWidget *CreateLeftStrip();
     QWidget *CreateTitleBar();

@@ -1,0 +1,303 @@
+#include "frameprobe.h"
+#include "panelmap.h"
+
+#include "dialogs/form_newlayer.h"
+#include "model/layergroupmgmt.h"
+#include "model/mapdocument.h"
+#include "panel/frame_gslayer.h"
+#include "panel/frame_gslayers.h"
+#include "view/frame_mainimage32.h"
+#include "view/image32.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+// The main-layer menu of a layer-group frame, opened by a right click on the
+// radio list: new, edit and delete main layers through the main-layer
+// dialog, and what the files, the frames and the map show afterwards.
+class TestFrame_MainlayerMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void ItemsAndEnabling_data();
+    void ItemsAndEnabling();
+    void NewLayerIsWrittenAndSelected();
+    void CaptionEditGoesToTheMainlayerItWasOpenedFor();
+    void EditedFolderNameReloadsTheGroup();
+    void DeleteLayer_data();
+    void DeleteLayer();
+    void DeletingALinkedMainlayerKeepsItsTarget();
+    void ClickOnTheMapAfterDeletingAGlobalMainlayer();
+
+};
+
+namespace {
+
+// Right-clicks the first item of the frame's radio list, or the empty list,
+// and returns the menu that opened.
+QMenu *OpenMainlayerMenu(TFrame_GSLayer &Frame)
+{
+    auto *Radio = Frame.findChild<QAbstractScrollArea *>(QStringLiteral("RadioGroup_MainLayers"));
+    QWidget *Target = Radio->viewport();
+    for (QRadioButton *Button : Radio->findChildren<QRadioButton *>())
+        if (Button->isVisibleTo(Radio)) {
+            Target = Button;
+            break;
+        }
+    const QPoint Pos(4, 4);
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
+    QApplication::sendEvent(Target, &Event);
+    for (QMenu *Menu : Frame.findChildren<QMenu *>())
+        if (Menu->isVisible())
+            return Menu;
+    return nullptr;
+}
+
+QStringList ItemStates(const QMenu &Menu)
+{
+    QStringList States;
+    for (const QAction *Action : Menu.actions())
+        if (!Action->isSeparator())
+            States << Action->text() + (Action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    return States;
+}
+
+// Opens the menu and runs its command Caption.
+void RunCommand(TFrame_GSLayer &Frame, const QString &Caption)
+{
+    QMenu *Menu = OpenMainlayerMenu(Frame);
+    QVERIFY(Menu);
+    for (QAction *Action : Menu->actions())
+        if (Action->text() == Caption) {
+            QVERIFY(Action->isEnabled());
+            Menu->hide();
+            Action->trigger();
+            return;
+        }
+    QFAIL(qPrintable("no menu item " + Caption));
+}
+
+TForm_NewLayer *OpenDialog(const TFrame_GSLayer &Frame)
+{
+    for (TForm_NewLayer *Dialog : Frame.findChildren<TForm_NewLayer *>())
+        if (Dialog->isVisible())
+            return Dialog;
+    return nullptr;
+}
+
+void TypeInto(QLineEdit *Edit, const QString &Text)
+{
+    Edit->selectAll();
+    QTest::keyClick(Edit, Qt::Key_Delete);
+    QTest::keyClicks(Edit, Text);
+}
+
+QString ConfigText(const QString &MainlayerPath)
+{
+    return QString::fromUtf8(FileContent(MainlayerPath + QStringLiteral("/config.xml")));
+}
+
+// One group "Trails" with the main layers Alpine (alpine) and Coast (coast).
+void LoadTrails(TPanelMap &Map)
+{
+    Map.Fixture.WriteLayerGroupList({ "<g>Trails</g>" });
+    Map.Fixture.AddGroup("Trails", "Trails");
+    Map.Fixture.AddMainlayer("Trails", "alpine", "Alpine", { "always" });
+    Map.Fixture.AddMainlayer("Trails", "coast", "Coast", { "always" });
+    Map.Load();
+}
+
+} // namespace
+
+// Deleted folders go to a trash inside the test's own folder.
+void TestFrame_MainlayerMenu::init()
+{
+    static QTemporaryDir TrashHome;
+    qputenv("XDG_DATA_HOME", TrashHome.path().toLocal8Bit());
+}
+
+void TestFrame_MainlayerMenu::ItemsAndEnabling_data()
+{
+    QTest::addColumn<QString>("Selected");
+    QTest::addColumn<QStringList>("Items");
+    QTest::newRow("none selected") << QString() << QStringList { "New Layer", "Edit Layer (off)", "Delete Layer (off)" };
+    QTest::newRow("selected") << "Coast" << QStringList { "New Layer", "Edit Layer", "Delete Layer" };
+}
+
+void TestFrame_MainlayerMenu::ItemsAndEnabling()
+{
+    QFETCH(QString, Selected);
+    QFETCH(QStringList, Items);
+    TPanelMap Map;
+    LoadTrails(Map);
+    if (!Selected.isEmpty())
+        ClickRadio(Map.Frame(0), Selected);
+    QMenu *Menu = OpenMainlayerMenu(Map.Frame(0));
+    QVERIFY(Menu);
+    QCOMPARE(ItemStates(*Menu), Items);
+    Menu->hide();
+    QVERIFY(Map.Dialogs.Shown.isEmpty());
+}
+
+// The dialog opens with the group's folder prefix and the conditions of
+// the groups before it; OK writes the folder, which is then selected.
+void TestFrame_MainlayerMenu::NewLayerIsWrittenAndSelected()
+{
+    TPanelMap Map;
+    WriteChain(Map.Fixture);
+    Map.Load();
+    ClickRadio(Map.Frame(0), "Summer");
+    TLayerGroup *Routes = Map.Mgmt->GetLayerGroup(1);
+    Routes->DirPrefix = QStringLiteral("rt_");
+    RunCommand(Map.Frame(1), "New Layer");
+    TForm_NewLayer *Dialog = OpenDialog(Map.Frame(1));
+    QVERIFY(Dialog);
+    QCOMPARE(Dialog->Edit_DirName->toolTip(), QStringLiteral("rt_"));
+    QCOMPARE(Dialog->ListBox_Conditions->count(), 1);
+    QCOMPARE(Dialog->ListBox_Conditions->item(0)->text(), QStringLiteral("Summer@Seasons"));
+    QVERIFY(Dialog->CheckBox_NewLayerEdit->isVisibleTo(Dialog));
+    TypeInto(Dialog->Edit_LayerCaption, "River Walk");
+    QCOMPARE(Dialog->Edit_DirName->text(), QStringLiteral("rt_river_walk"));
+    Map.HookCalls = 0;
+    QTest::mouseClick(Dialog->Button_OK, Qt::LeftButton);
+    QVERIFY(!Dialog->isVisible());
+    const QString Folder = Map.Fixture.LayersPath() + QStringLiteral("/Routes/rt_river_walk");
+    QVERIFY(ConfigText(Folder).contains(QStringLiteral("<caption>River Walk</caption>")));
+    QVERIFY(ConfigText(Folder).contains(QStringLiteral("<condition>Summer@Seasons</condition>")));
+    QCOMPARE(CheckedText(Map.Frame(1)), QStringLiteral("River Walk"));
+    QVERIFY(RadioTexts(Map.Frame(1)).contains(QStringLiteral("Hike")));
+    QCOMPARE(Routes->SelectedMainlayer()->LayerDirName(), QStringLiteral("rt_river_walk"));
+    QVERIFY(Map.HookCalls > 0);
+}
+
+// The user picks another main layer while the dialog is open; the caption
+// still goes to the one being edited.
+void TestFrame_MainlayerMenu::CaptionEditGoesToTheMainlayerItWasOpenedFor()
+{
+    TPanelMap Map;
+    LoadTrails(Map);
+    ClickRadio(Map.Frame(0), "Alpine");
+    RunCommand(Map.Frame(0), "Edit Layer");
+    TForm_NewLayer *Dialog = OpenDialog(Map.Frame(0));
+    QVERIFY(Dialog);
+    QVERIFY(!Dialog->CheckBox_NewLayerEdit->isVisibleTo(Dialog));
+    QCOMPARE(Dialog->Edit_LayerCaption->text(), QStringLiteral("Alpine"));
+    TypeInto(Dialog->Edit_LayerCaption, "High Alpine");
+    ClickRadio(Map.Frame(0), "Coast");
+    QTest::mouseClick(Dialog->Button_OK, Qt::LeftButton);
+    QVERIFY(Dialog->LightChange());
+    QCOMPARE(RadioTexts(Map.Frame(0)), QStringList({ "High Alpine", "Coast" }));
+    QCOMPARE(CheckedText(Map.Frame(0)), QStringLiteral("Coast"));
+    QCOMPARE(Map.Mgmt->GetLayerGroup(0)->SelectedMainlayer()->Caption(), QStringLiteral("Coast"));
+    QVERIFY(ConfigText(Map.Fixture.LayersPath() + "/Trails/alpine").contains("<caption>High Alpine</caption>"));
+    QVERIFY(ConfigText(Map.Fixture.LayersPath() + "/Trails/coast").contains("<caption>Coast</caption>"));
+}
+
+// A new folder name writes a new folder; the group is read again and the
+// new folder selected, the old one stays.
+void TestFrame_MainlayerMenu::EditedFolderNameReloadsTheGroup()
+{
+    TPanelMap Map;
+    LoadTrails(Map);
+    ClickRadio(Map.Frame(0), "Coast");
+    RunCommand(Map.Frame(0), "Edit Layer");
+    TForm_NewLayer *Dialog = OpenDialog(Map.Frame(0));
+    QVERIFY(Dialog);
+    TypeInto(Dialog->Edit_DirName, "seaside");
+    TypeInto(Dialog->Edit_LayerCaption, "Seaside");
+    QTest::mouseClick(Dialog->Button_OK, Qt::LeftButton);
+    QVERIFY(!Dialog->LightChange());
+    QCOMPARE(RadioTexts(Map.Frame(0)), QStringList({ "Alpine", "Coast", "Seaside" }));
+    QCOMPARE(CheckedText(Map.Frame(0)), QStringLiteral("Seaside"));
+    QVERIFY(QFileInfo::exists(Map.Fixture.LayersPath() + "/Trails/coast/config.xml"));
+}
+
+void TestFrame_MainlayerMenu::DeleteLayer_data()
+{
+    QTest::addColumn<bool>("Deleted");
+    QTest::addColumn<QStringList>("Left");
+    QTest::newRow("yes") << true << QStringList { "Alpine" };
+    QTest::newRow("no") << false << QStringList { "Alpine", "Coast" };
+}
+
+void TestFrame_MainlayerMenu::DeleteLayer()
+{
+    QFETCH(bool, Deleted);
+    QFETCH(QStringList, Left);
+    TPanelMap Map;
+    LoadTrails(Map);
+    ClickRadio(Map.Frame(0), "Coast");
+    Map.Dialogs.ButtonAnswers.enqueue(Deleted ? TMsgDlgBtn::mbYes : TMsgDlgBtn::mbNo);
+    Map.HookCalls = 0;
+    RunCommand(Map.Frame(0), "Delete Layer");
+    QCOMPARE(Map.Dialogs.Texts("dialog"), QStringList { "Delete Layer? 'Coast'?" });
+    QCOMPARE(RadioTexts(Map.Frame(0)), Left);
+    QCOMPARE(QFileInfo::exists(Map.Fixture.LayersPath() + "/Trails/coast"), !Deleted);
+    QCOMPARE(CheckedText(Map.Frame(0)), Deleted ? QStringLiteral("-") : QStringLiteral("Coast"));
+    QCOMPARE(Map.HookCalls > 0, Deleted);
+}
+
+// A main layer linked in from a shared folder: the link goes, the shared
+// folder and its photos stay.
+void TestFrame_MainlayerMenu::DeletingALinkedMainlayerKeepsItsTarget()
+{
+    TPanelMap Map;
+    Map.Fixture.WriteLayerGroupList({ "<g>Trails</g>" });
+    Map.Fixture.AddGroup("Trails", "Trails");
+    Map.Fixture.AddMainlayer("Trails", "alpine", "Alpine", { "always" });
+    const QString Shared = Map.Fixture.AddMainlayer("../../shared", "photos", "Photos", { "always" });
+    Map.Sandbox.WriteJpeg("shared/photos/pictures/10-10@Shared/a.jpg", 4, 4);
+    QVERIFY(QFile::link(Shared, Map.Fixture.LayersPath() + "/Trails/photos"));
+    Map.Load();
+    ClickRadio(Map.Frame(0), "Photos");
+    Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+    RunCommand(Map.Frame(0), "Delete Layer");
+    QCOMPARE(RadioTexts(Map.Frame(0)), QStringList { "Alpine" });
+    QVERIFY(!QFileInfo(Map.Fixture.LayersPath() + "/Trails/photos").isSymLink());
+    QVERIFY(QFileInfo::exists(Map.Sandbox.Path("shared/photos/config.xml")));
+    QVERIFY(QFileInfo::exists(Map.Sandbox.Path("shared/photos/pictures/10-10@Shared/a.jpg")));
+}
+
+// The global group keeps no selection after a reload; a click where its
+// deleted main layer's picture group was must find nothing.
+void TestFrame_MainlayerMenu::ClickOnTheMapAfterDeletingAGlobalMainlayer()
+{
+    TPanelMap Map;
+    LoadTrails(Map);
+    Map.Sandbox.MakeDir("Map/MainLayerGroup/Frame/pictures/60-40@Global");
+    Map.Loading.BuildView();
+    TFrame_MainImage32 &View = *Map.Loading.View;
+    TLayerGroupBase *Global = Map.Loading.Document->GlobalGroup();
+    QVERIFY(Global);
+    TFrame_GSLayer *Frame = nullptr;
+    for (TFrame_GSLayer *Each : View.findChildren<TFrame_GSLayer *>())
+        if (Each->LayerGroup() == Global)
+            Frame = Each;
+    QVERIFY(Frame);
+    View.Draw();
+    QVERIFY(View.FindSpotAt(60, 40, TXYSpotType::xyspt_PictureGroup));
+    Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+    RunCommand(*Frame, "Delete Layer");
+    QVERIFY(!QFileInfo::exists(Map.Sandbox.Path("Map/MainLayerGroup/Frame")));
+    QCOMPARE(RadioTexts(*Frame), QStringList {});
+    QVERIFY(!View.FindSpotAt(60, 40, TXYSpotType::xyspt_PictureGroup));
+    View.resize(400, 300);
+    View.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&View));
+    QTest::mouseClick(View.Image32_Main(), Qt::LeftButton, {}, QPoint(60, 40));
+    View.Draw();
+    QVERIFY(!View.FindSpotAt(60, 40, TXYSpotType::xyspt_PictureGroup));
+}
+
+QTEST_MAIN(TestFrame_MainlayerMenu)
+#include "tst_frame_mainlayermenu.moc"
