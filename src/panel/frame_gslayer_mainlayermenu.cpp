@@ -13,10 +13,12 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QToolButton>
 
 namespace {
 
@@ -42,6 +44,13 @@ TLayerGroupBase *PreviousGroup(TLayerGroupBase *Group)
 
 } // namespace
 
+QString PicturesFolder(const TGSMainlayer &Mainlayer)
+{
+    return Mainlayer.LayerDir() + QStringLiteral("/pictures");
+}
+
+namespace { } // namespace
+
 TMainlayerMenu::TMainlayerMenu(TFrame_GSLayer &Frame)
     : QObject(&Frame)
     , FFrame(Frame)
@@ -55,19 +64,59 @@ TMainlayerMenu::~TMainlayerMenu()
     FreeOpenDialog();
 }
 
+// The menu's items in order; the enabling rules are applied as it opens.
 void TMainlayerMenu::AddCommands()
 {
     QMenu *Menu = FFrame.PopupMenu_Mainlayer;
+    FNeedChecked.push_back(Add("Open Layer-Directory", &TMainlayerMenu::OpenLayerDirectory));
+    FNeedChecked.push_back(Add("Link Picture", &TMainlayerMenu::LinkPicture));
+    FUnlinkPicture = Add("Unlink Picture", &TMainlayerMenu::UnlinkPicture);
+    Menu->addSeparator();
     Menu->addAction(QStringLiteral("New Layer"), this, &TMainlayerMenu::NewLayer);
-    FEditLayer = Menu->addAction(QStringLiteral("Edit Layer"), this, &TMainlayerMenu::EditLayer);
-    FDeleteLayer = Menu->addAction(QStringLiteral("Delete Layer"), this, &TMainlayerMenu::DeleteLayer);
+    FNeedChecked.push_back(Menu->addAction(QStringLiteral("Edit Layer"), this, &TMainlayerMenu::EditLayer));
+    FNeedChecked.push_back(Menu->addAction(QStringLiteral("Delete Layer"), this, &TMainlayerMenu::DeleteLayer));
+    Menu->addSeparator();
+    FNeedChecked.push_back(Add("Show Conditional-Expression", &TMainlayerMenu::ShowConditionalExpression));
+    FNeedChecked.push_back(
+        Add("Conditional-Expression to Clipboard", &TMainlayerMenu::ConditionalExpressionToClipboard));
+    Menu->addSeparator();
+    FCreateNote = Add("Create Layer-Note", &TMainlayerMenu::CreateLayerNote);
+    FDeleteNote = Add("Delete Note", &TMainlayerMenu::DeleteNote);
+    Menu->addSeparator();
+    FCreatePictureDirectory = Add("Create Mainlayer-Picture Directory", &TMainlayerMenu::CreatePictureDirectory);
+    FReloadLayerPictures = Add("Reload Layer-Pictures", &TMainlayerMenu::ReloadLayerPictures);
 }
 
+QAction *TMainlayerMenu::Add(const char *Caption, void (TMainlayerMenu::*Command)(TGSMainlayer &))
+{
+    return FFrame.PopupMenu_Mainlayer->addAction(
+        QString::fromLatin1(Caption), this, [this, Command] { RunOnSelected(Command); });
+}
+
+void TMainlayerMenu::RunOnSelected(void (TMainlayerMenu::*Command)(TGSMainlayer &))
+{
+    if (TGSMainlayer *Mainlayer = FFrame.FLayerGroup->SelectedMainlayer())
+        (this->*Command)(*Mainlayer);
+}
+
+// Without a selected main layer only "New Layer" is offered.
 void TMainlayerMenu::ApplyEnabling()
 {
-    const bool Checked = FFrame.RadioGroup_MainLayers->ItemIndex() >= 0 && FFrame.FLayerGroup->SelectedMainlayer();
-    FEditLayer->setEnabled(Checked);
-    FDeleteLayer->setEnabled(Checked);
+    const TGSMainlayer *Mainlayer = FFrame.FLayerGroup->SelectedMainlayer();
+    const bool Checked = Mainlayer && FFrame.RadioGroup_MainLayers->ItemIndex() >= 0;
+    for (QAction *Action : FNeedChecked)
+        Action->setEnabled(Checked);
+    for (QAction *Action : { FUnlinkPicture, FCreateNote, FDeleteNote, FCreatePictureDirectory, FReloadLayerPictures })
+        Action->setEnabled(false);
+    if (!Mainlayer)
+        return;
+    const bool NoteShown = !FFrame.SpeedButton_Note->isHidden();
+    FUnlinkPicture->setEnabled(!Mainlayer->MainlayerPictureRelPathFileName().isEmpty());
+    FCreateNote->setEnabled(!NoteShown);
+    FDeleteNote->setEnabled(NoteShown);
+    const bool PicturesExist = QFileInfo(PicturesFolder(*Mainlayer)).isDir();
+    FCreatePictureDirectory->setEnabled(!PicturesExist);
+    FReloadLayerPictures->setEnabled(PicturesExist);
 }
 
 // The conditions of the groups before this one in the panel's chain; empty
@@ -152,8 +201,8 @@ void TMainlayerMenu::ReloadGroup()
 {
     FFrame.FLayerGroup->Reload();
     FFrame.FillGroup();
-    for (QListWidget *List : { FFrame.ListBox_LayerImgs, FFrame.ListBox_Pics, FFrame.FQuickSpotPicsListBox,
-             FFrame.ListBox_EmbeddedGraph })
+    for (QListWidget *List :
+        { FFrame.ListBox_LayerImgs, FFrame.ListBox_Pics, FFrame.FQuickSpotPicsListBox, FFrame.ListBox_EmbeddedGraph })
         List->clear();
     if (FrameChangeHook)
         FrameChangeHook(PreviousGroup(FFrame.FLayerGroup), true);

@@ -4,15 +4,21 @@
 
 #include <QObject>
 
+#include <vector>
+
 class QAction;
 class TForm_NewLayer;
 class TFrame_GSLayer;
 class TGSMainlayer;
 
+// The main layer's folder of layer pictures and picture groups.
+QString PicturesFolder(const TGSMainlayer &Mainlayer);
+
 // The commands of a layer-group frame's main-layer menu: new, edit and
-// delete main layers through the main-layer dialog. Only one main-layer
-// dialog exists in the program; opening it frees the one before, and the
-// end of any frame's menu frees it too.
+// delete main layers through the main-layer dialog, and the selected main
+// layer's folder, linked picture, condition term, note and pictures. Only
+// one main-layer dialog exists in the program; opening it frees the one
+// before, and the end of any frame's menu frees it too.
 class TMainlayerMenu : public QObject
 {
 public:
@@ -29,6 +35,21 @@ public:
 private:
     void AddCommands();
     void ApplyEnabling();
+    QAction *Add(const char *Caption, void (TMainlayerMenu::*Command)(TGSMainlayer &));
+    void RunOnSelected(void (TMainlayerMenu::*Command)(TGSMainlayer &));
+
+    void OpenLayerDirectory(TGSMainlayer &Mainlayer);
+    void LinkPicture(TGSMainlayer &Mainlayer);
+    void UnlinkPicture(TGSMainlayer &Mainlayer);
+    void StorePicture(TGSMainlayer &Mainlayer, const QString &RelativePath);
+    void ShowConditionalExpression(TGSMainlayer &Mainlayer);
+    void ConditionalExpressionToClipboard(TGSMainlayer &Mainlayer);
+    void CreateLayerNote(TGSMainlayer &Mainlayer);
+    void DeleteNote(TGSMainlayer &Mainlayer);
+    void CreatePictureDirectory(TGSMainlayer &Mainlayer);
+    void ReloadLayerPictures(TGSMainlayer &Mainlayer);
+    void NoteChanged();
+
     void NewLayer();
     void EditLayer();
     void DeleteLayer();
@@ -40,8 +61,14 @@ private:
     void ContinueWithNewPNGLayer();
 
     TFrame_GSLayer &FFrame;
-    QAction *FEditLayer = nullptr;
-    QAction *FDeleteLayer = nullptr;
+    // The items enabled only with a checked radio item, and those with a
+    // rule of their own.
+    std::vector<QAction *> FNeedChecked;
+    QAction *FUnlinkPicture = nullptr;
+    QAction *FCreateNote = nullptr;
+    QAction *FDeleteNote = nullptr;
+    QAction *FCreatePictureDirectory = nullptr;
+    QAction *FReloadLayerPictures = nullptr;
     // Forgets the edited main layer when it is freed before the dialog closes.
     TFreeWatch FEditedWatch;
 };

@@ -1,3 +1,4 @@
+#include "common/desktopopener.h"
 #include "frameprobe.h"
 #include "panelmap.h"
 
@@ -11,13 +12,15 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
-#include <QRadioButton>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 // The main-layer menu of a layer-group frame, opened by a right click on the
@@ -38,7 +41,12 @@ private slots:
     void DeleteLayer();
     void DeletingALinkedMainlayerKeepsItsTarget();
     void ClickOnTheMapAfterDeletingAGlobalMainlayer();
-
+    void OpenLayerDirectory();
+    void LinkAndUnlinkPicture();
+    void ConditionalExpression();
+    void DeleteNote_data();
+    void DeleteNote();
+    void CreatePictureDirectoryThenReload();
 };
 
 namespace {
@@ -107,14 +115,35 @@ QString ConfigText(const QString &MainlayerPath)
     return QString::fromUtf8(FileContent(MainlayerPath + QStringLiteral("/config.xml")));
 }
 
-// One group "Trails" with the main layers Alpine (alpine) and Coast (coast).
-void LoadTrails(TPanelMap &Map)
+// Coast gets a note, a "pictures" folder and a linked picture.
+void WriteNotePictureLink(TPanelMap &Map)
+{
+    Map.Sandbox.WriteFile("Map/layers/Trails/coast/notice.rtf", "{\\rtf1 Tide}");
+    Map.Sandbox.MakeDir("Map/layers/Trails/coast/pictures");
+    const QString Config = Map.Sandbox.Path("Map/layers/Trails/coast/config.xml");
+    QByteArray Xml = FileContent(Config);
+    Xml.replace("</gslayer>", "<mainlayerpic>maps\\a.jpg</mainlayerpic></gslayer>");
+    Map.Sandbox.WriteFile("Map/layers/Trails/coast/config.xml", Xml);
+}
+
+// One group "Trails" with the main layers Alpine (alpine) and Coast (coast),
+// Coast with a note, a "pictures" folder and a linked picture when asked.
+void LoadTrails(TPanelMap &Map, bool WithNoteAndPictures = false)
 {
     Map.Fixture.WriteLayerGroupList({ "<g>Trails</g>" });
     Map.Fixture.AddGroup("Trails", "Trails");
     Map.Fixture.AddMainlayer("Trails", "alpine", "Alpine", { "always" });
     Map.Fixture.AddMainlayer("Trails", "coast", "Coast", { "always" });
+    if (WithNoteAndPictures)
+        WriteNotePictureLink(Map);
     Map.Load();
+}
+
+// The main layer Coast of the group Trails, selected.
+TGSMainlayer *SelectCoast(TPanelMap &Map)
+{
+    ClickRadio(Map.Frame(0), "Coast");
+    return Map.Mgmt->GetLayerGroup(0)->SelectedMainlayer();
 }
 
 } // namespace
@@ -130,16 +159,34 @@ void TestFrame_MainlayerMenu::ItemsAndEnabling_data()
 {
     QTest::addColumn<QString>("Selected");
     QTest::addColumn<QStringList>("Items");
-    QTest::newRow("none selected") << QString() << QStringList { "New Layer", "Edit Layer (off)", "Delete Layer (off)" };
-    QTest::newRow("selected") << "Coast" << QStringList { "New Layer", "Edit Layer", "Delete Layer" };
+    QTest::addColumn<bool>("WithNoteAndPictures");
+    const QStringList Off { "Open Layer-Directory (off)", "Link Picture (off)", "Unlink Picture (off)", "New Layer",
+        "Edit Layer (off)", "Delete Layer (off)", "Show Conditional-Expression (off)",
+        "Conditional-Expression to Clipboard (off)", "Create Layer-Note (off)", "Delete Note (off)",
+        "Create Mainlayer-Picture Directory (off)", "Reload Layer-Pictures (off)" };
+    QTest::newRow("none selected") << QString() << Off << false;
+    QTest::newRow("plain") << "Coast"
+                           << QStringList { "Open Layer-Directory", "Link Picture", "Unlink Picture (off)", "New Layer",
+                                  "Edit Layer", "Delete Layer", "Show Conditional-Expression",
+                                  "Conditional-Expression to Clipboard", "Create Layer-Note", "Delete Note (off)",
+                                  "Create Mainlayer-Picture Directory", "Reload Layer-Pictures (off)" }
+                           << false;
+    QTest::newRow("note, picture and pictures folder")
+        << "Coast"
+        << QStringList { "Open Layer-Directory", "Link Picture", "Unlink Picture", "New Layer", "Edit Layer",
+               "Delete Layer", "Show Conditional-Expression", "Conditional-Expression to Clipboard",
+               "Create Layer-Note (off)", "Delete Note", "Create Mainlayer-Picture Directory (off)",
+               "Reload Layer-Pictures" }
+        << true;
 }
 
 void TestFrame_MainlayerMenu::ItemsAndEnabling()
 {
     QFETCH(QString, Selected);
     QFETCH(QStringList, Items);
+    QFETCH(bool, WithNoteAndPictures);
     TPanelMap Map;
-    LoadTrails(Map);
+    LoadTrails(Map, WithNoteAndPictures);
     if (!Selected.isEmpty())
         ClickRadio(Map.Frame(0), Selected);
     QMenu *Menu = OpenMainlayerMenu(Map.Frame(0));
@@ -297,6 +344,91 @@ void TestFrame_MainlayerMenu::ClickOnTheMapAfterDeletingAGlobalMainlayer()
     QTest::mouseClick(View.Image32_Main(), Qt::LeftButton, {}, QPoint(60, 40));
     View.Draw();
     QVERIFY(!View.FindSpotAt(60, 40, TXYSpotType::xyspt_PictureGroup));
+}
+
+void TestFrame_MainlayerMenu::OpenLayerDirectory()
+{
+    TPanelMap Map;
+    LoadTrails(Map);
+    TGSMainlayer *Coast = SelectCoast(Map);
+    TDesktopOpener Desktop;
+    RunCommand(Map.Frame(0), "Open Layer-Directory");
+    QCOMPARE(Desktop.Opened, QList<QUrl> { QUrl::fromLocalFile(Coast->LayerDir()) });
+}
+
+// The link is stored relative to the program folder, with "\\" between its
+// steps; unlinking empties it.
+void TestFrame_MainlayerMenu::LinkAndUnlinkPicture()
+{
+    TPanelMap Map;
+    LoadTrails(Map);
+    TGSMainlayer *Coast = SelectCoast(Map);
+    const QString Photo = Map.Sandbox.WriteJpeg("Map/photos/view.jpg", 4, 4);
+    Map.Dialogs.TextAnswers.enqueue(Photo);
+    RunCommand(Map.Frame(0), "Link Picture");
+    QCOMPARE(Map.Dialogs.Shown.value(0).Caption, QStringLiteral("Select jpg-File"));
+    const QString Stored = Coast->MainlayerPictureRelPathFileName();
+    QVERIFY(Stored.contains(QLatin1Char('\\')));
+    QVERIFY(!Stored.contains(QLatin1Char('/')));
+    const QString Resolved = QDir::cleanPath(
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString(Stored).replace('\\', '/'));
+    QCOMPARE(Resolved, Photo);
+    QVERIFY(ConfigText(Coast->LayerDir()).contains("<mainlayerpic>" + Stored + "</mainlayerpic>"));
+    RunCommand(Map.Frame(0), "Unlink Picture");
+    QCOMPARE(Coast->MainlayerPictureRelPathFileName(), QString());
+    QVERIFY(!ConfigText(Coast->LayerDir()).contains(Stored));
+}
+
+void TestFrame_MainlayerMenu::ConditionalExpression()
+{
+    TPanelMap Map;
+    LoadTrails(Map);
+    SelectCoast(Map);
+    RunCommand(Map.Frame(0), "Show Conditional-Expression");
+    QCOMPARE(Map.Dialogs.InputPresets, QStringList { "coast@Trails" });
+    RunCommand(Map.Frame(0), "Conditional-Expression to Clipboard");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("coast@Trails"));
+    QCOMPARE(Map.Dialogs.Texts("message"), QStringList { "'coast@Trails' in Clipboard!" });
+}
+
+void TestFrame_MainlayerMenu::DeleteNote_data()
+{
+    QTest::addColumn<bool>("Deleted");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestFrame_MainlayerMenu::DeleteNote()
+{
+    QFETCH(bool, Deleted);
+    TPanelMap Map;
+    LoadTrails(Map, true);
+    TGSMainlayer *Coast = SelectCoast(Map);
+    QVERIFY(!Hidden(Map.Frame(0), "SpeedButton_Note"));
+    Map.Dialogs.ButtonAnswers.enqueue(Deleted ? TMsgDlgBtn::mbYes : TMsgDlgBtn::mbNo);
+    RunCommand(Map.Frame(0), "Delete Note");
+    QCOMPARE(Map.Dialogs.Texts("dialog"), QStringList { "Delete Note? 'Coast'?" });
+    QCOMPARE(QFileInfo::exists(Coast->LayerDir() + "/notice.rtf"), !Deleted);
+    QCOMPARE(Coast->RTFNoticeFileNamePath().isEmpty(), Deleted);
+    QCOMPARE(Hidden(Map.Frame(0), "SpeedButton_Note"), Deleted);
+}
+
+// The new folder is opened; once it holds a picture, "Reload Layer-Pictures"
+// marks the main layer's item in every frame's refill.
+void TestFrame_MainlayerMenu::CreatePictureDirectoryThenReload()
+{
+    TPanelMap Map;
+    LoadTrails(Map);
+    TGSMainlayer *Coast = SelectCoast(Map);
+    TDesktopOpener Desktop;
+    RunCommand(Map.Frame(0), "Create Mainlayer-Picture Directory");
+    const QString Folder = Coast->LayerDir() + "/pictures";
+    QVERIFY(QFileInfo(Folder).isDir());
+    QCOMPARE(Desktop.Opened, QList<QUrl> { QUrl::fromLocalFile(Folder) });
+    Map.Sandbox.WriteJpeg("Map/layers/Trails/coast/pictures/cliff.jpg", 4, 4);
+    RunCommand(Map.Frame(0), "Reload Layer-Pictures");
+    QCOMPARE(Coast->LayerPictures().size(), 1);
+    QCOMPARE(RadioTexts(Map.Frame(0)), QStringList({ "Alpine", QStringLiteral("Coast") + QChar(0x274F) }));
 }
 
 QTEST_MAIN(TestFrame_MainlayerMenu)
