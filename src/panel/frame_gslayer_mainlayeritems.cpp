@@ -8,6 +8,7 @@
 #include "model/layergroup.h"
 #include "model/openinshell.h"
 #include "model/textutils.h"
+#include "viewer/form_photoshot.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -32,9 +33,26 @@ QString ConditionTerm(const TGSMainlayer &Mainlayer, const TLayerGroupBase &Grou
 
 } // namespace
 
+QString LinkedPicturePath(const TGSMainlayer &Mainlayer)
+{
+    const QString Relative = Mainlayer.MainlayerPictureRelPathFileName();
+    if (Relative.isEmpty())
+        return {};
+    return QDir::cleanPath(ProgramFolder() + QLatin1Char('/') + QString(Relative).replace(QLatin1Char('\\'), '/'));
+}
+
 void TMainlayerMenu::OpenLayerDirectory(TGSMainlayer &Mainlayer)
 {
     OpenInShell(Mainlayer.LayerDir());
+}
+
+void TMainlayerMenu::ShowPicture(TGSMainlayer &Mainlayer)
+{
+    const QString Picture = LinkedPicturePath(Mainlayer);
+    if (Picture.isEmpty() || !QFileInfo::exists(Picture))
+        return;
+    TForm_Photoshot Viewer(FFrame.window(), QStringList { Picture });
+    Viewer.ShowModal();
 }
 
 // The link is stored relative to the program folder with "\\" between its
@@ -109,6 +127,15 @@ void TMainlayerMenu::NoteChanged()
     FFrame.LoadImgsAndPicsToSelectedMainlayer(false, false, false, false);
     if (FrameChangeHook)
         FrameChangeHook(nullptr, false);
+}
+
+void TMainlayerMenu::ShowMainlayerPictures(TGSMainlayer &Mainlayer)
+{
+    const QString Folder = PicturesFolder(Mainlayer);
+    if (!QFileInfo(Folder).isDir() || Mainlayer.LayerPictureCount() == 0)
+        return;
+    if (DoShowLayerPictures)
+        DoShowLayerPictures(Mainlayer.LayerPictures(), Folder, Mainlayer.Caption());
 }
 
 // A folder that cannot be created or opened is not reported; the picture

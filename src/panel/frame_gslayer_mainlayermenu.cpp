@@ -69,6 +69,7 @@ void TMainlayerMenu::AddCommands()
 {
     QMenu *Menu = FFrame.PopupMenu_Mainlayer;
     FNeedChecked.push_back(Add("Open Layer-Directory", &TMainlayerMenu::OpenLayerDirectory));
+    FShowPicture = Add("Show Picture", &TMainlayerMenu::ShowPicture);
     FNeedChecked.push_back(Add("Link Picture", &TMainlayerMenu::LinkPicture));
     FUnlinkPicture = Add("Unlink Picture", &TMainlayerMenu::UnlinkPicture);
     Menu->addSeparator();
@@ -83,6 +84,7 @@ void TMainlayerMenu::AddCommands()
     FCreateNote = Add("Create Layer-Note", &TMainlayerMenu::CreateLayerNote);
     FDeleteNote = Add("Delete Note", &TMainlayerMenu::DeleteNote);
     Menu->addSeparator();
+    FShowMainlayerPictures = Add("Show Mainlayer-Pictures", &TMainlayerMenu::ShowMainlayerPictures);
     FCreatePictureDirectory = Add("Create Mainlayer-Picture Directory", &TMainlayerMenu::CreatePictureDirectory);
     FReloadLayerPictures = Add("Reload Layer-Pictures", &TMainlayerMenu::ReloadLayerPictures);
 }
@@ -106,12 +108,16 @@ void TMainlayerMenu::ApplyEnabling()
     const bool Checked = Mainlayer && FFrame.RadioGroup_MainLayers->ItemIndex() >= 0;
     for (QAction *Action : FNeedChecked)
         Action->setEnabled(Checked);
-    for (QAction *Action : { FUnlinkPicture, FCreateNote, FDeleteNote, FCreatePictureDirectory, FReloadLayerPictures })
+    for (QAction *Action : { FShowPicture, FUnlinkPicture, FShowMainlayerPictures, FCreateNote, FDeleteNote,
+             FCreatePictureDirectory, FReloadLayerPictures })
         Action->setEnabled(false);
     if (!Mainlayer)
         return;
     const bool NoteShown = !FFrame.SpeedButton_Note->isHidden();
-    FUnlinkPicture->setEnabled(!Mainlayer->MainlayerPictureRelPathFileName().isEmpty());
+    const bool Linked = !Mainlayer->MainlayerPictureRelPathFileName().isEmpty();
+    FShowPicture->setEnabled(Linked);
+    FUnlinkPicture->setEnabled(Linked);
+    FShowMainlayerPictures->setEnabled(Mainlayer->LayerPictureCount() > 0);
     FCreateNote->setEnabled(!NoteShown);
     FDeleteNote->setEnabled(NoteShown);
     const bool PicturesExist = QFileInfo(PicturesFolder(*Mainlayer)).isDir();

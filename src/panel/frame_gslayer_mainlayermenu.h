@@ -13,6 +13,8 @@ class TGSMainlayer;
 
 // The main layer's folder of layer pictures and picture groups.
 QString PicturesFolder(const TGSMainlayer &Mainlayer);
+// The main layer's linked picture as a full path; empty without a link.
+QString LinkedPicturePath(const TGSMainlayer &Mainlayer);
 
 // The commands of a layer-group frame's main-layer menu: new, edit and
 // delete main layers through the main-layer dialog, and the selected main
@@ -39,6 +41,7 @@ private:
     void RunOnSelected(void (TMainlayerMenu::*Command)(TGSMainlayer &));
 
     void OpenLayerDirectory(TGSMainlayer &Mainlayer);
+    void ShowPicture(TGSMainlayer &Mainlayer);
     void LinkPicture(TGSMainlayer &Mainlayer);
     void UnlinkPicture(TGSMainlayer &Mainlayer);
     void StorePicture(TGSMainlayer &Mainlayer, const QString &RelativePath);
@@ -46,6 +49,7 @@ private:
     void ConditionalExpressionToClipboard(TGSMainlayer &Mainlayer);
     void CreateLayerNote(TGSMainlayer &Mainlayer);
     void DeleteNote(TGSMainlayer &Mainlayer);
+    void ShowMainlayerPictures(TGSMainlayer &Mainlayer);
     void CreatePictureDirectory(TGSMainlayer &Mainlayer);
     void ReloadLayerPictures(TGSMainlayer &Mainlayer);
     void NoteChanged();
@@ -64,7 +68,9 @@ private:
     // The items enabled only with a checked radio item, and those with a
     // rule of their own.
     std::vector<QAction *> FNeedChecked;
+    QAction *FShowPicture = nullptr;
     QAction *FUnlinkPicture = nullptr;
+    QAction *FShowMainlayerPictures = nullptr;
     QAction *FCreateNote = nullptr;
     QAction *FDeleteNote = nullptr;
     QAction *FCreatePictureDirectory = nullptr;

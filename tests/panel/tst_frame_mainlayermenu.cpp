@@ -7,8 +7,11 @@
 #include "model/mapdocument.h"
 #include "panel/frame_gslayer.h"
 #include "panel/frame_gslayers.h"
+#include "panel/hookbinder.h"
+#include "panel/hooks.h"
 #include "view/frame_mainimage32.h"
 #include "view/image32.h"
+#include "viewer/form_photoshot.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -160,23 +163,25 @@ void TestFrame_MainlayerMenu::ItemsAndEnabling_data()
     QTest::addColumn<QString>("Selected");
     QTest::addColumn<QStringList>("Items");
     QTest::addColumn<bool>("WithNoteAndPictures");
-    const QStringList Off { "Open Layer-Directory (off)", "Link Picture (off)", "Unlink Picture (off)", "New Layer",
-        "Edit Layer (off)", "Delete Layer (off)", "Show Conditional-Expression (off)",
-        "Conditional-Expression to Clipboard (off)", "Create Layer-Note (off)", "Delete Note (off)",
-        "Create Mainlayer-Picture Directory (off)", "Reload Layer-Pictures (off)" };
+    const QStringList Off { "Open Layer-Directory (off)", "Show Picture (off)", "Link Picture (off)",
+        "Unlink Picture (off)", "New Layer", "Edit Layer (off)", "Delete Layer (off)",
+        "Show Conditional-Expression (off)", "Conditional-Expression to Clipboard (off)", "Create Layer-Note (off)",
+        "Delete Note (off)", "Show Mainlayer-Pictures (off)", "Create Mainlayer-Picture Directory (off)",
+        "Reload Layer-Pictures (off)" };
     QTest::newRow("none selected") << QString() << Off << false;
     QTest::newRow("plain") << "Coast"
-                           << QStringList { "Open Layer-Directory", "Link Picture", "Unlink Picture (off)", "New Layer",
-                                  "Edit Layer", "Delete Layer", "Show Conditional-Expression",
-                                  "Conditional-Expression to Clipboard", "Create Layer-Note", "Delete Note (off)",
+                           << QStringList { "Open Layer-Directory", "Show Picture (off)", "Link Picture",
+                                  "Unlink Picture (off)", "New Layer", "Edit Layer", "Delete Layer",
+                                  "Show Conditional-Expression", "Conditional-Expression to Clipboard",
+                                  "Create Layer-Note", "Delete Note (off)", "Show Mainlayer-Pictures (off)",
                                   "Create Mainlayer-Picture Directory", "Reload Layer-Pictures (off)" }
                            << false;
     QTest::newRow("note, picture and pictures folder")
         << "Coast"
-        << QStringList { "Open Layer-Directory", "Link Picture", "Unlink Picture", "New Layer", "Edit Layer",
-               "Delete Layer", "Show Conditional-Expression", "Conditional-Expression to Clipboard",
-               "Create Layer-Note (off)", "Delete Note", "Create Mainlayer-Picture Directory (off)",
-               "Reload Layer-Pictures" }
+        << QStringList { "Open Layer-Directory", "Show Picture", "Link Picture", "Unlink Picture", "New Layer",
+               "Edit Layer", "Delete Layer", "Show Conditional-Expression", "Conditional-Expression to Clipboard",
+               "Create Layer-Note (off)", "Delete Note", "Show Mainlayer-Pictures (off)",
+               "Create Mainlayer-Picture Directory (off)", "Reload Layer-Pictures" }
         << true;
 }
 
@@ -374,6 +379,15 @@ void TestFrame_MainlayerMenu::LinkAndUnlinkPicture()
         QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString(Stored).replace('\\', '/'));
     QCOMPARE(Resolved, Photo);
     QVERIFY(ConfigText(Coast->LayerDir()).contains("<mainlayerpic>" + Stored + "</mainlayerpic>"));
+    QString Viewed;
+    QTimer::singleShot(0, [&Viewed] {
+        if (auto *Viewer = qobject_cast<TForm_Photoshot *>(QApplication::activeModalWidget())) {
+            Viewed = Viewer->PicturePath();
+            Viewer->reject();
+        }
+    });
+    RunCommand(Map.Frame(0), "Show Picture");
+    QCOMPARE(Viewed, Photo);
     RunCommand(Map.Frame(0), "Unlink Picture");
     QCOMPARE(Coast->MainlayerPictureRelPathFileName(), QString());
     QVERIFY(!ConfigText(Coast->LayerDir()).contains(Stored));
@@ -429,6 +443,13 @@ void TestFrame_MainlayerMenu::CreatePictureDirectoryThenReload()
     RunCommand(Map.Frame(0), "Reload Layer-Pictures");
     QCOMPARE(Coast->LayerPictures().size(), 1);
     QCOMPARE(RadioTexts(Map.Frame(0)), QStringList({ "Alpine", QStringLiteral("Coast") + QChar(0x274F) }));
+    QStringList Strip;
+    const THookBinder<TDoShowLayerPictures> StripBinding(
+        DoShowLayerPictures, [&Strip](const QStringList &Files, const QString &Folder, const QString &Title) {
+            Strip << Files << Folder << Title;
+        });
+    RunCommand(Map.Frame(0), "Show Mainlayer-Pictures");
+    QCOMPARE(Strip, QStringList({ Folder + "/cliff.jpg", Folder, "Coast" }));
 }
 
 QTEST_MAIN(TestFrame_MainlayerMenu)
