@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 
 // The main-layer menu's commands on the selected main layer's folder,
 // linked picture, condition term, note and layer pictures.
@@ -39,6 +40,39 @@ QString LinkedPicturePath(const TGSMainlayer &Mainlayer)
     if (Relative.isEmpty())
         return {};
     return QDir::cleanPath(ProgramFolder() + QLatin1Char('/') + QString(Relative).replace(QLatin1Char('\\'), '/'));
+}
+
+void TMainlayerMenu::AddGroupCommands()
+{
+    QMenu *Menu = FFrame.PopupMenu_LayerGroup;
+    Menu->addAction(QStringLiteral("Open Layer-Group Directory"), this, &TMainlayerMenu::OpenLayerGroupDirectory);
+    Menu->addAction(QStringLiteral("Show Layergroup-Pictures"), this, &TMainlayerMenu::ShowLayergroupPictures);
+}
+
+void TMainlayerMenu::OpenLayerGroupDirectory()
+{
+    OpenInShell(FFrame.FLayerGroup->LayerGroupDir());
+}
+
+// The existing pictures linked to the main layers the radio list offers,
+// in the group's order.
+void TMainlayerMenu::ShowLayergroupPictures()
+{
+    TLayerGroupBase &Group = *FFrame.FLayerGroup;
+    QStringList Files;
+    const int Count = Group.MainlayersCount();
+    for (int I = 0; I < Count; ++I) {
+        const TGSMainlayer *Mainlayer = Group.GetMainlayers(I);
+        const QString Picture = LinkedPicturePath(*Mainlayer);
+        if ((Mainlayer->Visible() || Group.FreeMode()) && !Picture.isEmpty() && QFileInfo::exists(Picture))
+            Files << Picture;
+    }
+    if (Files.isEmpty()) {
+        Dialogs().ShowMessage(QStringLiteral("There are no pictures linked in the mainlayers!"));
+        return;
+    }
+    TForm_Photoshot Viewer(FFrame.window(), Files);
+    Viewer.ShowModal();
 }
 
 void TMainlayerMenu::OpenLayerDirectory(TGSMainlayer &Mainlayer)

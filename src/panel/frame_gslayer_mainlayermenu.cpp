@@ -56,6 +56,7 @@ TMainlayerMenu::TMainlayerMenu(TFrame_GSLayer &Frame)
     , FFrame(Frame)
 {
     AddCommands();
+    AddGroupCommands();
     connect(FFrame.PopupMenu_Mainlayer, &QMenu::aboutToShow, this, &TMainlayerMenu::ApplyEnabling);
 }
 

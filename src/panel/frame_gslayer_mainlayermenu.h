@@ -18,7 +18,9 @@ QString LinkedPicturePath(const TGSMainlayer &Mainlayer);
 
 // The commands of a layer-group frame's main-layer menu: new, edit and
 // delete main layers through the main-layer dialog, and the selected main
-// layer's folder, linked picture, condition term, note and pictures. Only
+// layer's folder, linked picture, condition term, note and pictures; and
+// those of the title bar's group menu: the group's folder and the pictures
+// linked to its main layers. Only
 // one main-layer dialog exists in the program; opening it frees the one
 // before, and the end of any frame's menu frees it too.
 class TMainlayerMenu : public QObject
@@ -36,6 +38,9 @@ public:
 
 private:
     void AddCommands();
+    void AddGroupCommands();
+    void OpenLayerGroupDirectory();
+    void ShowLayergroupPictures();
     void ApplyEnabling();
     QAction *Add(const char *Caption, void (TMainlayerMenu::*Command)(TGSMainlayer &));
     void RunOnSelected(void (TMainlayerMenu::*Command)(TGSMainlayer &));

@@ -322,7 +322,7 @@ void TestFrame_GSLayer::ContextMenusSayTheyAreNotBuiltYet_data()
 {
     QTest::addColumn<QString>("Control");
     for (const char *Control :
-        { "Panel_LayerGroup", "ListBox_LayerImgs", "ListBox_Pics", "FQuickSpotPicsListBox", "ListBox_EmbeddedGraph" })
+        { "ListBox_LayerImgs", "ListBox_Pics", "FQuickSpotPicsListBox", "ListBox_EmbeddedGraph" })
         QTest::newRow(Control) << QString::fromLatin1(Control);
 }
 

@@ -50,6 +50,7 @@ private slots:
     void DeleteNote_data();
     void DeleteNote();
     void CreatePictureDirectoryThenReload();
+    void GroupMenu();
 };
 
 namespace {
@@ -83,10 +84,26 @@ QStringList ItemStates(const QMenu &Menu)
     return States;
 }
 
-// Opens the menu and runs its command Caption.
-void RunCommand(TFrame_GSLayer &Frame, const QString &Caption)
+// Right-clicks the middle of the frame's title bar and returns the menu
+// that opened.
+QMenu *OpenGroupMenu(TFrame_GSLayer &Frame)
 {
-    QMenu *Menu = OpenMainlayerMenu(Frame);
+    auto *Bar = Frame.findChild<QWidget *>(QStringLiteral("Panel_LayerGroup"));
+    const QPoint Middle = Bar->rect().center();
+    QWidget *Target = Bar->childAt(Middle) ? Bar->childAt(Middle) : Bar;
+    const QPoint Pos = Target->mapFrom(Bar, Middle);
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
+    QApplication::sendEvent(Target, &Event);
+    for (QMenu *Menu : Frame.findChildren<QMenu *>())
+        if (Menu->isVisible())
+            return Menu;
+    return nullptr;
+}
+
+// Opens the menu and runs its command Caption.
+void RunCommand(TFrame_GSLayer &Frame, const QString &Caption, QMenu *(*Open)(TFrame_GSLayer &) = OpenMainlayerMenu)
+{
+    QMenu *Menu = Open(Frame);
     QVERIFY(Menu);
     for (QAction *Action : Menu->actions())
         if (Action->text() == Caption) {
@@ -450,6 +467,39 @@ void TestFrame_MainlayerMenu::CreatePictureDirectoryThenReload()
         });
     RunCommand(Map.Frame(0), "Show Mainlayer-Pictures");
     QCOMPARE(Strip, QStringList({ Folder + "/cliff.jpg", Folder, "Coast" }));
+}
+
+// The title bar's menu: the group's folder, and the pictures linked to its
+// main layers that exist, or a message when there are none.
+void TestFrame_MainlayerMenu::GroupMenu()
+{
+    TPanelMap Map;
+    LoadTrails(Map);
+    QMenu *Menu = OpenGroupMenu(Map.Frame(0));
+    QVERIFY(Menu);
+    QCOMPARE(ItemStates(*Menu), QStringList({ "Open Layer-Group Directory", "Show Layergroup-Pictures" }));
+    Menu->hide();
+    TDesktopOpener Desktop;
+    RunCommand(Map.Frame(0), "Open Layer-Group Directory", OpenGroupMenu);
+    QCOMPARE(Desktop.Opened, QList<QUrl> { QUrl::fromLocalFile(Map.Fixture.LayersPath() + "/Trails") });
+    RunCommand(Map.Frame(0), "Show Layergroup-Pictures", OpenGroupMenu);
+    QCOMPARE(Map.Dialogs.Texts("message"), QStringList { "There are no pictures linked in the mainlayers!" });
+    const QString Photo = Map.Sandbox.WriteJpeg("Map/photos/coast.jpg", 4, 4);
+    SelectCoast(Map);
+    Map.Dialogs.TextAnswers.enqueue(Photo);
+    RunCommand(Map.Frame(0), "Link Picture");
+    ClickRadio(Map.Frame(0), "Alpine");
+    Map.Dialogs.TextAnswers.enqueue(Map.Sandbox.Path("Map/photos/gone.jpg"));
+    RunCommand(Map.Frame(0), "Link Picture");
+    QStringList Viewed;
+    QTimer::singleShot(0, [&Viewed] {
+        if (auto *Viewer = qobject_cast<TForm_Photoshot *>(QApplication::activeModalWidget())) {
+            Viewed = Viewer->JPEGFileNamePathList();
+            Viewer->reject();
+        }
+    });
+    RunCommand(Map.Frame(0), "Show Layergroup-Pictures", OpenGroupMenu);
+    QCOMPARE(Viewed, QStringList { Photo });
 }
 
 QTEST_MAIN(TestFrame_MainlayerMenu)
