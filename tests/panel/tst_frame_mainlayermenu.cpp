@@ -3,6 +3,7 @@
 #include "panelmap.h"
 
 #include "dialogs/form_newlayer.h"
+#include "model/dm.h"
 #include "model/layergroupmgmt.h"
 #include "model/mapdocument.h"
 #include "panel/frame_gslayer.h"
@@ -51,6 +52,9 @@ private slots:
     void DeleteNote();
     void CreatePictureDirectoryThenReload();
     void GroupMenu();
+    void CreateLayerNote_data();
+    void CreateLayerNote();
+    void NewLayerContinuesWithANewPNGLayer();
 };
 
 namespace {
@@ -168,11 +172,13 @@ TGSMainlayer *SelectCoast(TPanelMap &Map)
 
 } // namespace
 
-// Deleted folders go to a trash inside the test's own folder.
+// Deleted folders go to a trash inside the test's own folder; the clipboard
+// starts empty, since the main-layer dialog takes a condition from it.
 void TestFrame_MainlayerMenu::init()
 {
     static QTemporaryDir TrashHome;
     qputenv("XDG_DATA_HOME", TrashHome.path().toLocal8Bit());
+    QGuiApplication::clipboard()->clear();
 }
 
 void TestFrame_MainlayerMenu::ItemsAndEnabling_data()
@@ -500,6 +506,58 @@ void TestFrame_MainlayerMenu::GroupMenu()
     });
     RunCommand(Map.Frame(0), "Show Layergroup-Pictures", OpenGroupMenu);
     QCOMPARE(Viewed, QStringList { Photo });
+}
+
+void TestFrame_MainlayerMenu::CreateLayerNote_data()
+{
+    QTest::addColumn<bool>("Saved");
+    QTest::newRow("saved") << true;
+    QTest::newRow("not saved") << false;
+}
+
+// The notes editor opens on the main layer's "notice.rtf"; a saved note
+// shows the note button.
+void TestFrame_MainlayerMenu::CreateLayerNote()
+{
+    QFETCH(bool, Saved);
+    TPanelMap Map;
+    const TDM Dm(Map.Sandbox.Path());
+    QStringList Edited;
+    DM->FNotesEditor = [&Edited, Saved](const QString &Path) {
+        Edited << Path;
+        return Saved;
+    };
+    LoadTrails(Map);
+    TGSMainlayer *Coast = SelectCoast(Map);
+    QVERIFY(Hidden(Map.Frame(0), "SpeedButton_Note"));
+    RunCommand(Map.Frame(0), "Create Layer-Note");
+    const QString NotePath = Coast->LayerDir() + "/notice.rtf";
+    QCOMPARE(Edited, QStringList { NotePath });
+    QCOMPARE(Coast->RTFNoticeFileNamePath(), Saved ? NotePath : QString());
+    QCOMPARE(Hidden(Map.Frame(0), "SpeedButton_Note"), !Saved);
+}
+
+// With "Continue with new PNG-layer *edit*" checked, the new main layer is
+// selected and the layer editor opens on a new PNG layer of it.
+void TestFrame_MainlayerMenu::NewLayerContinuesWithANewPNGLayer()
+{
+    TPanelMap Map;
+    LoadTrails(Map);
+    QStringList Editor;
+    const THookBinder<TDoEditPNGLayer> EditorBinding(DoEditPNGLayer,
+        [&Editor](TLayerGroupBase *, TGSMainlayer *Mainlayer, TLayerImg *LayerImg, TDoPostLayerEdit, TFrame_GSLayer *) {
+            Editor << Mainlayer->LayerDirName() << (LayerImg ? QStringLiteral("existing") : QStringLiteral("new"));
+        });
+    RunCommand(Map.Frame(0), "New Layer");
+    TForm_NewLayer *Dialog = OpenDialog(Map.Frame(0));
+    QVERIFY(Dialog);
+    TypeInto(Dialog->Edit_LayerCaption, "Dunes");
+    Dialog->CheckBox_NewLayerEdit->setChecked(true);
+    Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+    QTest::mouseClick(Dialog->Button_OK, Qt::LeftButton);
+    QCOMPARE(Map.Dialogs.Texts("dialog"), QStringList { "No conditions were defined. Go on anyway?" });
+    QCOMPARE(CheckedText(Map.Frame(0)), QStringLiteral("Dunes"));
+    QCOMPARE(Editor, QStringList({ "dunes", "new" }));
 }
 
 QTEST_MAIN(TestFrame_MainlayerMenu)
