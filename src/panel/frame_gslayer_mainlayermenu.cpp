@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 // The program's one main-layer dialog.
@@ -48,8 +50,6 @@ QString PicturesFolder(const TGSMainlayer &Mainlayer)
 {
     return Mainlayer.LayerDir() + QStringLiteral("/pictures");
 }
-
-namespace { } // namespace
 
 TMainlayerMenu::TMainlayerMenu(TFrame_GSLayer &Frame)
     : QObject(&Frame)
