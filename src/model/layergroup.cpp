@@ -30,9 +30,15 @@ void TLayerGroupBase::ReadGroupCaption()
     }
 }
 
+// The map view's record of what it drew points into the freed main layers;
+// cleared, the view neither hit-tests them nor takes its layer for drawn.
 void TLayerGroupBase::Reload()
 {
     FSelectedMainlayer = nullptr;
+    TVisualLayers &Drawn = LayerGroupVisualPresentation.VisualLayers;
+    Drawn.LayerBase_DrawedMainLayer = nullptr;
+    Drawn.LayerBase_ChangeTimeStamp_Drawed.clear();
+    Drawn.LayerOverlayBlend_DrawedMainLayer = nullptr;
     FGSMainlayers.clear();
     QStringList Folders;
     ListSubFolders(FLayerGroupDir, Folders);

@@ -47,7 +47,8 @@ public:
     TLayerGroupBase &operator=(const TLayerGroupBase &) = delete;
 
     // Frees the main layers and loads them again from the sub-folders.
-    // The selection is cleared; visibility is left to the caller's cascade.
+    // The selection and the presentation's drawn main layers are cleared;
+    // visibility is left to the caller's cascade.
     void Reload();
 
     TGSMainlayer *SelectedMainlayer() const { return FSelectedMainlayer; }

@@ -14,6 +14,7 @@ class QToolButton;
 class TDragDropListBox;
 class TGSMainlayer;
 class TLayerGroupBase;
+class TMainlayerMenu;
 class TRadioList;
 
 // The frame of one layer group: the radio list from which the user selects
@@ -72,6 +73,8 @@ public:
     void PostQuickSpot(TGSMainlayer *Mainlayer, const QString &Name);
 
 private:
+    friend class TMainlayerMenu;
+
     void CreateControls();
     QWidget *CreateLeftStrip();
     QWidget *CreateTitleBar();

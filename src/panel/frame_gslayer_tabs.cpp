@@ -1,4 +1,5 @@
 #include "frame_gslayer.h"
+#include "frame_gslayer_mainlayermenu.h"
 
 #include "dragdroplistbox.h"
 #include "framewidgets.h"
@@ -68,6 +69,7 @@ QWidget *TFrame_GSLayer::CreateSelectionTab()
     RadioGroup_MainLayers = Named(new TRadioList(TabSheet_Selection), "RadioGroup_MainLayers");
     RadioGroup_MainLayers->setStyleSheet(QStringLiteral("TRadioList > QWidget > QWidget { background: #d4d4dc; }"));
     PopupMenu_Mainlayer = new QMenu(this);
+    new TMainlayerMenu(*this);
     AttachContextMenu(RadioGroup_MainLayers, PopupMenu_Mainlayer);
     Layout->addWidget(RadioGroup_MainLayers, 1);
     return TabSheet_Selection;

@@ -7,4 +7,5 @@ TDoShowQuickSpotPicture DoShowQuickSpotPicture;
 TDoEditPNGLayer DoEditPNGLayer;
 TDoStartChoosePGPosition DoStartChoosePGPosition;
 TDoShowNotes DoShowNotes;
+TDoShowLayerPictures DoShowLayerPictures;
 THookResourcePicture ResourcePictureHook;

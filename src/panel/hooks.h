@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -47,6 +48,12 @@ using TDoPostSetXYPosition
 using TDoStartChoosePGPosition = std::function<void(TGSMainlayer *Mainlayer, TXYSpotType SpotType, const QString &Value,
     TXYSpot *Spot, TDoPostSetXYPosition PostSetXYPosition)>;
 extern TDoStartChoosePGPosition DoStartChoosePGPosition;
+
+// Shows Files in the map view's thumbnail strip, with Title above them and
+// PictureFolder as the strip's picture folder.
+using TDoShowLayerPictures
+    = std::function<void(const QStringList &Files, const QString &PictureFolder, const QString &Title)>;
+extern TDoShowLayerPictures DoShowLayerPictures;
 
 // Opens the notes editor on a main layer's note file.
 using TDoShowNotes = std::function<void(const QString &NoteFileNamePath)>;

@@ -52,6 +52,11 @@ QString TRadioList::ItemText(int Index) const
     return FButtonList.at(Index)->text();
 }
 
+void TRadioList::SetItemText(int Index, const QString &Text)
+{
+    FButtonList.at(Index)->setText(Text);
+}
+
 int TRadioList::ItemIndex() const
 {
     return FButtons->checkedId();

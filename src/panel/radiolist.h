@@ -25,6 +25,7 @@ public:
     void AddItem(const QString &Text, TGSMainlayer *Mainlayer);
     int Count() const { return int(FMainlayers.size()); }
     QString ItemText(int Index) const;
+    void SetItemText(int Index, const QString &Text);
     TGSMainlayer *ItemMainlayer(int Index) const { return FMainlayers.at(Index); }
     // The checked item, or -1.
     int ItemIndex() const;

@@ -286,5 +286,6 @@ private:
     TFrame_ChoosePGPosition *Frame_ChoosePGPosition = nullptr;
     // DoStartChoosePGPosition points at this view until it goes.
     THookBinder<TDoStartChoosePGPosition> FChoosingBinding { DoStartChoosePGPosition };
+    THookBinder<TDoShowLayerPictures> FLayerPicturesBinding { DoShowLayerPictures };
     QPushButton *Button_Fit = nullptr;
 };

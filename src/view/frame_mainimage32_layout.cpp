@@ -98,6 +98,11 @@ void TFrame_MainImage32::CreateImageSlide()
     FImageSlidePanel = Named(new TGSImageSlidePanel(TabSheet_SpotPics), "ImageSlidePanel");
     Layout->addWidget(FImageSlidePanel);
     FImageSlidePanel->DoOnShowPicturesInImageSlide = [this] { PageControl_Right->setCurrentWidget(TabSheet_SpotPics); };
+    FLayerPicturesBinding.Bind([this](const QStringList &Files, const QString &PictureFolder, const QString &Title) {
+        TGSImageSlide &Slide = FImageSlidePanel->GSImageSlide();
+        Slide.SetPicturePath(PictureFolder);
+        ShowPicturesInImageSlide(&Slide, Files, Title);
+    });
     FImageSlidePanel->DoOpenPictureViewer
         = [this](const QStringList &Files, int Index) { ShowStripPictures(Files, Index); };
     FDoFillPictureStrip = [Panel = FImageSlidePanel](TPictureGroup &Group) { Panel->WatchPictureGroup(Group); };
