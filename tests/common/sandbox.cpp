@@ -1,6 +1,10 @@
 #include "sandbox.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -59,4 +63,17 @@ QByteArray FileContent(const QString &Path)
 {
     QFile File(Path);
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+QStringList Tree(const QString &Folder)
+{
+    QStringList Entries;
+    QDirIterator It(
+        Folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (It.hasNext()) {
+        const QFileInfo Info = It.nextFileInfo();
+        Entries << QDir(Folder).relativeFilePath(Info.filePath()) + (Info.isDir() ? QStringLiteral("/") : QString());
+    }
+    Entries.sort();
+    return Entries;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A throw-away folder for one test, with helpers that lay out files by
@@ -29,3 +30,6 @@ private:
 
 // The bytes of the file at Path; empty when it cannot be read.
 QByteArray FileContent(const QString &Path);
+
+// Every entry below Folder by relative path, sorted, folders ending in "/".
+QStringList Tree(const QString &Folder);

@@ -29,20 +29,6 @@ TMapFixture WriteTemplate(const TSandbox &Sandbox, const QByteArray &ListPadding
     return Template;
 }
 
-// Every entry below Folder by relative path, folders ending in "/".
-QStringList Tree(const QString &Folder)
-{
-    QStringList Entries;
-    QDirIterator It(
-        Folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (It.hasNext()) {
-        const QFileInfo Info = It.nextFileInfo();
-        Entries << QDir(Folder).relativeFilePath(Info.filePath()) + (Info.isDir() ? QStringLiteral("/") : QString());
-    }
-    Entries.sort();
-    return Entries;
-}
-
 const QStringList NewMapTree { "MainLayerGroup/", "MainLayerGroup/MainLayer/", "background.jpg", "layers/",
     "layers/Roads/", "layers/Roads/config.xml", "layers/Trees/", "layers/config.xml" };
 

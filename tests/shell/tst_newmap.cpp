@@ -18,20 +18,6 @@
 
 namespace {
 
-// Every entry below Folder by relative path, folders ending in "/".
-QStringList Tree(const QString &Folder)
-{
-    QStringList Entries;
-    QDirIterator It(
-        Folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (It.hasNext()) {
-        const QFileInfo Info = It.nextFileInfo();
-        Entries << QDir(Folder).relativeFilePath(Info.filePath()) + (Info.isDir() ? QStringLiteral("/") : QString());
-    }
-    Entries.sort();
-    return Entries;
-}
-
 // What the dialogs showed, in order: the caption of each question, the
 // text of each message.
 QStringList ShownInOrder(const TScriptedDialogs &Dialogs)
