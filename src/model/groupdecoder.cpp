@@ -23,13 +23,22 @@ namespace {
 // then stops at its next row, its layer left unfinished.
 using TStopFlag = std::shared_ptr<std::atomic<bool>>;
 
-// Reads the PNG of Img into Layer's tiles when it has Size, so that the
-// layer needs no second bitmap. False, with Layer's pixels undefined, when
-// that does not apply.
+// Reads the PNG of Img into Layer's tiles, each pixel blended over a
+// transparent one, which is Img drawn onto a cleared layer; a PNG of
+// another size than Size is then cut or widened to it, without reading it
+// again. False, with Layer's pixels undefined, for a PNG the tiled reader
+// does not take.
 bool ReadStraight(TBitmap32 &Layer, QSize Size, const TLayerImg &Img, const std::atomic<bool> *Stop)
 {
-    return ReadTiledPNG(Img.PNGImageFileNamePath, Layer, TPNGPixels::OverTransparent, Stop)
-        && QSize(Layer.Width(), Layer.Height()) == Size;
+    if (!ReadTiledPNG(Img.PNGImageFileNamePath, Layer, TPNGPixels::OverTransparent, Stop))
+        return false;
+    if (QSize(Layer.Width(), Layer.Height()) == Size)
+        return true;
+    TBitmap32 Read = Layer;
+    Read.DrawMode = TDrawMode::dmOpaque;
+    Layer.SetSize(Size.width(), Size.height());
+    Layer.Draw(0, 0, Read);
+    return true;
 }
 
 bool Stopped(const std::atomic<bool> *Stop)

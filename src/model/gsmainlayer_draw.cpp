@@ -176,7 +176,7 @@ void TLayerImg::DrawToBmp32(TBitmap32 &Bmp) const
     if (Image.isNull())
         throw EKivoError(
             QStringLiteral("Cannot read the PNG layer \"%1\": %2").arg(PNGImageFileNamePath, Reader.errorString()));
-    AssignTiled(Bmp, Image, TPNGPixels::AsStored);
+    AssignTiled(Bmp, Image);
 }
 
 void TGSMainlayer::DrawToLayer_PNG(TBitmap32 &ABitmap) const

@@ -101,15 +101,11 @@ bool ReadTiledPNG(const QString &FileNamePath, TBitmap32 &Bitmap, TPNGPixels Pix
     return Read;
 }
 
-void AssignTiled(TBitmap32 &Bitmap, const QImage &Image, TPNGPixels Pixels)
+void AssignTiled(TBitmap32 &Bitmap, const QImage &Image)
 {
     const QImage Converted = Image.convertToFormat(QImage::Format_ARGB32);
     Bitmap.SetSize(Converted.width(), Converted.height());
-    std::vector<QRgb> Row(size_t(std::max(Converted.width(), 0)));
-    for (int Y = 0; Y < Converted.height(); ++Y) {
-        const QRgb *From = reinterpret_cast<const QRgb *>(Converted.constScanLine(Y));
-        std::copy(From, From + Converted.width(), Row.begin());
-        ToPixels(Row.data(), Converted.width(), Pixels);
-        Bitmap.DrawPixels(0, Y, Row.data(), Converted.width(), TDrawMode::dmOpaque);
-    }
+    for (int Y = 0; Y < Converted.height(); ++Y)
+        Bitmap.DrawPixels(
+            0, Y, reinterpret_cast<const QRgb *>(Converted.constScanLine(Y)), Converted.width(), TDrawMode::dmOpaque);
 }

@@ -23,5 +23,6 @@ enum class TPNGPixels { AsStored, OverTransparent };
 bool ReadTiledPNG(
     const QString &FileNamePath, TBitmap32 &Bitmap, TPNGPixels Pixels, const std::atomic<bool> *Stop = nullptr);
 
-// Bitmap := Image's pixels, converted to straight ARGB32, tiled as above.
-void AssignTiled(TBitmap32 &Bitmap, const QImage &Image, TPNGPixels Pixels);
+// Bitmap := Image's pixels, converted to straight ARGB32 and kept as
+// stored, tiled as above.
+void AssignTiled(TBitmap32 &Bitmap, const QImage &Image);
