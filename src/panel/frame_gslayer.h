@@ -74,6 +74,7 @@ public:
 
 private:
     friend class TMainlayerMenu;
+    friend class TPNGLayerMenu;
 
     void CreateControls();
     QWidget *CreateLeftStrip();
@@ -105,6 +106,9 @@ private:
     void FillEmbeddedGraphics(const TGSMainlayer &Mainlayer);
     void SetTabCount(QWidget *Page, int Count);
     void SelectAndLoadSpots(TGSMainlayer *Mainlayer);
+    // The layer editor on LayerImg of Mainlayer, or on a new PNG layer of it
+    // when null; every way into the editor goes through here.
+    void EditPNGLayer(TGSMainlayer *Mainlayer, TLayerImg *LayerImg);
     void PostLayerEdit(TGSMainlayer *Mainlayer);
     void StartPlacingQuickSpot(TGSMainlayer *Mainlayer);
     bool PlaceWaitingFile(const QString &QuickSpotDir, const QString &Name);

@@ -1,5 +1,6 @@
 #include "frame_gslayer.h"
 
+#include "frame_gslayer_pngmenu.h"
 #include "framepictures.h"
 #include "hooks.h"
 #include "radiolist.h"
@@ -7,28 +8,9 @@
 #include "model/bitmaplayer.h"
 #include "model/dialogseam.h"
 #include "model/editpath.h"
-#include "model/kivoerror.h"
 #include "model/layergroup.h"
 
 #include <QToolButton>
-
-namespace {
-
-// Stores the main layer's PNG-layer list, rebuilt from its folder, in its
-// config.xml.
-TContentWrite RebuildPNGLayerList(TGSMainlayer &Mainlayer)
-{
-    return [&Mainlayer] {
-        try {
-            Mainlayer.RebuildPNGLayerImages();
-        } catch (const EKivoError &Error) {
-            return TWriteResult::Failure(QString(), Error.Message());
-        }
-        return TWriteResult::Success();
-    };
-}
-
-} // namespace
 
 void TFrame_GSLayer::RadioGroup_MainLayersClick()
 {
@@ -116,10 +98,14 @@ void TFrame_GSLayer::EditPNGDirect()
             QStringLiteral("Please choose a Layer in the Layergroup ") + FLayerGroup->Caption + QLatin1Char('!'));
         return;
     }
-    TLayerImg *First = Mainlayer->LayerImgCount() > 0 ? Mainlayer->GetLayerImg(0) : nullptr;
+    EditPNGLayer(Mainlayer, Mainlayer->LayerImgCount() > 0 ? Mainlayer->GetLayerImg(0) : nullptr);
+}
+
+void TFrame_GSLayer::EditPNGLayer(TGSMainlayer *Mainlayer, TLayerImg *LayerImg)
+{
     if (DoEditPNGLayer)
         DoEditPNGLayer(
-            FLayerGroup, Mainlayer, First, [this](TGSMainlayer *Edited) { PostLayerEdit(Edited); }, this);
+            FLayerGroup, Mainlayer, LayerImg, [this](TGSMainlayer *Edited) { PostLayerEdit(Edited); }, this);
     else
         Dialogs().ShowMessage(QStringLiteral("The layer editor is not available yet."));
 }

@@ -228,13 +228,7 @@ void TMainlayerMenu::SelectByDirName(const QString &DirName)
 
 void TMainlayerMenu::ContinueWithNewPNGLayer()
 {
-    TGSMainlayer *Mainlayer = FFrame.FLayerGroup->SelectedMainlayer();
-    if (DoEditPNGLayer)
-        DoEditPNGLayer(
-            FFrame.FLayerGroup, Mainlayer, nullptr, [this](TGSMainlayer *Edited) { FFrame.PostLayerEdit(Edited); },
-            &FFrame);
-    else
-        Dialogs().ShowMessage(QStringLiteral("The layer editor is not available yet."));
+    FFrame.EditPNGLayer(FFrame.FLayerGroup->SelectedMainlayer(), nullptr);
 }
 
 void TMainlayerMenu::DeleteLayer()

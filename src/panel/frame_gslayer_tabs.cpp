@@ -1,5 +1,6 @@
 #include "frame_gslayer.h"
 #include "frame_gslayer_mainlayermenu.h"
+#include "frame_gslayer_pngmenu.h"
 
 #include "dragdroplistbox.h"
 #include "framewidgets.h"
@@ -97,6 +98,7 @@ QWidget *TFrame_GSLayer::CreatePNGTab()
 {
     TabSheet_PNGLayers = CreateListTab(QStringLiteral("PNG-File-Layer"), CreatePNGListBody());
     static_cast<QVBoxLayout *>(TabSheet_PNGLayers->layout())->insertWidget(1, CreateNewPNGStrip());
+    new TPNGLayerMenu(*this);
     return TabSheet_PNGLayers;
 }
 
@@ -109,8 +111,12 @@ QWidget *TFrame_GSLayer::CreatePNGListBody()
     Grid->setContentsMargins(0, 0, 0, 0);
     Grid->setSpacing(1);
     Grid->addWidget(ListBox_LayerImgs, 0, 0, 4, 1);
-    SpeedButton_Up = CreateSpeedButton(Body, style()->standardIcon(QStyle::SP_ArrowUp), QString());
-    SpeedButton_Down = CreateSpeedButton(Body, style()->standardIcon(QStyle::SP_ArrowDown), QString());
+    SpeedButton_Up = Named(
+        CreateSpeedButton(Body, style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("Move the PNG layer up")),
+        "SpeedButton_Up");
+    SpeedButton_Down = Named(
+        CreateSpeedButton(Body, style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Move the PNG layer down")),
+        "SpeedButton_Down");
     SpeedButton_LayerOrderSave = Named(CreateSpeedButton(Body, style()->standardIcon(QStyle::SP_DialogSaveButton),
                                            QStringLiteral("Rebuild PNG-files config")),
         "SpeedButton_LayerOrderSave");
@@ -128,7 +134,8 @@ QWidget *TFrame_GSLayer::CreateNewPNGStrip()
     Panel_NewPNGFirst = Named(new QWidget(this), "Panel_NewPNGFirst");
     QVBoxLayout *Layout = PageLayout(Panel_NewPNGFirst);
     Layout->setContentsMargins(4, 4, 4, 4);
-    Button_NewPNGLayerEdit = new QPushButton(QStringLiteral("New PNG-Layer *Edit*"), Panel_NewPNGFirst);
+    Button_NewPNGLayerEdit
+        = Named(new QPushButton(QStringLiteral("New PNG-Layer *Edit*"), Panel_NewPNGFirst), "Button_NewPNGLayerEdit");
     Button_NewPNGLayerEdit->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     Layout->addWidget(Button_NewPNGLayerEdit);
     return Panel_NewPNGFirst;
