@@ -198,9 +198,8 @@ void TPNGLayerMenu::NewPNGLayerBlank(TGSMainlayer &Mainlayer)
     const TContentWrite SaveAndList = [&Mainlayer, Path, Name] {
         const TWriteResult Saved = Mainlayer.SaveNewPNGLayer(Path);
         if (!Saved.Ok())
-            return TWriteResult::Failure(
-                QString(), QStringLiteral("The file ") + QuotedStr(Name) + QStringLiteral(" could not be saved: ")
-                    + Saved.Why());
+            return TWriteResult::Failure(QString(),
+                QStringLiteral("The file ") + QuotedStr(Name) + QStringLiteral(" could not be saved: ") + Saved.Why());
         return RebuildPNGLayerList(Mainlayer)();
     };
     Commit(Mainlayer, SaveAndList, QStringLiteral("File ") + QuotedStr(Name) + QStringLiteral(" saved!"));

@@ -246,11 +246,16 @@ void TestFrame_PNGMenu::MoveAndSaveOrder_data()
     QTest::addColumn<QString>("Selected");
     QTest::addColumn<QString>("Moves"); // u = up, d = down
     QTest::addColumn<QStringList>("Order");
-    QTest::newRow("up") << "c" << "u" << QStringList { "a", "c", "b" };
-    QTest::newRow("up to the top") << "c" << "uu" << QStringList { "c", "a", "b" };
-    QTest::newRow("down and back") << "a" << "ddu" << QStringList { "b", "a", "c" };
-    QTest::newRow("not above the first") << "a" << "u" << QStringList { "a", "b", "c" };
-    QTest::newRow("not below the last") << "c" << "d" << QStringList { "a", "b", "c" };
+    QTest::newRow("up") << "c"
+                        << "u" << QStringList { "a", "c", "b" };
+    QTest::newRow("up to the top") << "c"
+                                   << "uu" << QStringList { "c", "a", "b" };
+    QTest::newRow("down and back") << "a"
+                                   << "ddu" << QStringList { "b", "a", "c" };
+    QTest::newRow("not above the first") << "a"
+                                         << "u" << QStringList { "a", "b", "c" };
+    QTest::newRow("not below the last") << "c"
+                                        << "d" << QStringList { "a", "b", "c" };
 }
 
 // Moving changes only the list; the order-save button stores it in
@@ -324,9 +329,12 @@ void TestFrame_PNGMenu::NewBlankLayer_data()
 {
     QTest::addColumn<QString>("Answer");
     QTest::addColumn<QString>("FileName");
-    QTest::newRow("proposed name") << CoastPath + "/MainLayer.png" << "MainLayer.png";
-    QTest::newRow("without suffix") << CoastPath + "/Sketch" << "Sketch.png";
-    QTest::newRow("in another folder") << "elsewhere/Trace.png" << "Trace.png";
+    QTest::newRow("proposed name") << CoastPath + "/MainLayer.png"
+                                   << "MainLayer.png";
+    QTest::newRow("without suffix") << CoastPath + "/Sketch"
+                                    << "Sketch.png";
+    QTest::newRow("in another folder") << "elsewhere/Trace.png"
+                                       << "Trace.png";
 }
 
 // The file is a transparent PNG of the map's size, written into the main
@@ -361,9 +369,12 @@ void TestFrame_PNGMenu::NewBlankLayerRefusesNames_data()
 {
     QTest::addColumn<QString>("Answer");
     QTest::addColumn<QString>("Refusal");
-    QTest::newRow("another suffix") << "/Trace.jpg" << "The name of a PNG layer's file ends in \".png\".";
-    QTest::newRow("only the suffix") << "/.png" << "The name is empty.";
-    QTest::newRow("dots") << "/.." << "The name '..' cannot be used: it stands for a folder.";
+    QTest::newRow("another suffix") << "/Trace.jpg"
+                                    << "The name of a PNG layer's file ends in \".png\".";
+    QTest::newRow("only the suffix") << "/.png"
+                                     << "The name is empty.";
+    QTest::newRow("dots") << "/.."
+                          << "The name '..' cannot be used: it stands for a folder.";
 }
 
 // Names whose file would never be listed as a PNG layer of the main layer.
@@ -440,8 +451,8 @@ void TestFrame_PNGMenu::NewBlankLayerOnMapWithoutSize()
     TGSMainlayer *Coast = SelectCoast(Map);
     Map.Dialogs.TextAnswers.enqueue(Coast->LayerDir() + "/MainLayer.png");
     RunCommand(Map.Frame(0), "New PNG-Layer *Blank*");
-    QCOMPARE(
-        Map.Dialogs.Texts("error"), QStringList { "The file 'MainLayer.png' could not be saved: the picture is empty" });
+    QCOMPARE(Map.Dialogs.Texts("error"),
+        QStringList { "The file 'MainLayer.png' could not be saved: the picture is empty" });
     QCOMPARE(Map.Dialogs.Texts("message"), QStringList {});
     QVERIFY(!QFileInfo::exists(Coast->LayerDir() + "/MainLayer.png"));
     QCOMPARE(Map.HookCalls, 0);
@@ -485,7 +496,8 @@ void TestFrame_PNGMenu::FailedDeleteSaysSo()
     const TReadOnlyFolder ReadOnly(Coast->LayerDir());
     Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
     RunCommand(Map.Frame(0), "Delete PNG-Layer");
-    QCOMPARE(Map.Dialogs.Texts("error"), QStringList { "The file '" + Coast->LayerDir() + "/b.png' could not be deleted." });
+    QCOMPARE(
+        Map.Dialogs.Texts("error"), QStringList { "The file '" + Coast->LayerDir() + "/b.png' could not be deleted." });
     QVERIFY(QFileInfo::exists(Coast->LayerDir() + "/b.png"));
     QCOMPARE(ListTexts(Map.Frame(0), "ListBox_LayerImgs"), QStringList({ "a", "b", "c" }));
     QCOMPARE(Map.HookCalls, 0);
@@ -496,10 +508,18 @@ void TestFrame_PNGMenu::LayerEditorEntries_data()
     QTest::addColumn<QString>("Way");
     QTest::addColumn<QString>("Mainlayer");
     QTest::addColumn<QString>("Edited"); // the PNG layer's file, or "new"
-    QTest::newRow("menu: new") << "New PNG-Layer *Edit*" << "Coast" << "new";
-    QTest::newRow("menu: edit") << "Edit PNG-Layer" << "Coast" << "b.png";
-    QTest::newRow("big button") << "Button_NewPNGLayerEdit" << "Alpine" << "new";
-    QTest::newRow("direct edit") << "DoDirectEdit" << "Coast" << "a.png";
+    QTest::newRow("menu: new") << "New PNG-Layer *Edit*"
+                               << "Coast"
+                               << "new";
+    QTest::newRow("menu: edit") << "Edit PNG-Layer"
+                                << "Coast"
+                                << "b.png";
+    QTest::newRow("big button") << "Button_NewPNGLayerEdit"
+                                << "Alpine"
+                                << "new";
+    QTest::newRow("direct edit") << "DoDirectEdit"
+                                 << "Coast"
+                                 << "a.png";
 }
 
 // Every way into the layer editor hands it the group, the main layer, the
