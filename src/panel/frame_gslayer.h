@@ -15,6 +15,7 @@ class TDragDropListBox;
 class TGSMainlayer;
 class TLayerGroupBase;
 class TMainlayerMenu;
+class TQuickSpotMenu;
 class TRadioList;
 
 // The frame of one layer group: the radio list from which the user selects
@@ -75,6 +76,7 @@ public:
 private:
     friend class TMainlayerMenu;
     friend class TPNGLayerMenu;
+    friend class TQuickSpotMenu;
 
     void CreateControls();
     QWidget *CreateLeftStrip();

@@ -1,6 +1,7 @@
 #include "frame_gslayer.h"
 #include "frame_gslayer_mainlayermenu.h"
 #include "frame_gslayer_pngmenu.h"
+#include "frame_gslayer_quickspotmenu.h"
 
 #include "dragdroplistbox.h"
 #include "framewidgets.h"
@@ -152,6 +153,7 @@ QWidget *TFrame_GSLayer::CreatePicsTab()
 QWidget *TFrame_GSLayer::CreateQuickSpotTab()
 {
     PopupMenu_QuickSpot = new QMenu(this);
+    new TQuickSpotMenu(*this);
     FQuickSpotPicsListBox = Named(new TDragDropListBox(this, FLayerGroup), "FQuickSpotPicsListBox");
     PrepareList(FQuickSpotPicsListBox, PopupMenu_QuickSpot);
     FQuickSpotPicsListBox->SetQSPFileDropped(
