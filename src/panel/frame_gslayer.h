@@ -14,7 +14,9 @@ class QToolButton;
 class TDragDropListBox;
 class TGSMainlayer;
 class TLayerGroupBase;
+class TEmbeddedGraphicMenu;
 class TMainlayerMenu;
+class TPictureGroupMenu;
 class TRadioList;
 
 // The frame of one layer group: the radio list from which the user selects
@@ -74,6 +76,8 @@ public:
 
 private:
     friend class TMainlayerMenu;
+    friend class TPictureGroupMenu;
+    friend class TEmbeddedGraphicMenu;
 
     void CreateControls();
     QWidget *CreateLeftStrip();

@@ -321,8 +321,7 @@ void TestFrame_GSLayer::DirectEditWithoutLayerEditorSaysSo()
 void TestFrame_GSLayer::ContextMenusSayTheyAreNotBuiltYet_data()
 {
     QTest::addColumn<QString>("Control");
-    for (const char *Control :
-        { "ListBox_LayerImgs", "ListBox_Pics", "FQuickSpotPicsListBox", "ListBox_EmbeddedGraph" })
+    for (const char *Control : { "ListBox_LayerImgs", "FQuickSpotPicsListBox" })
         QTest::newRow(Control) << QString::fromLatin1(Control);
 }
 
