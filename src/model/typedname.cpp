@@ -27,3 +27,15 @@ TCheckedName CheckedNameInFolder(const QString &Folder, const QString &TypedName
         return { {}, Refusal };
     return { Folder + QLatin1Char('/') + Name, {} };
 }
+
+QString MarkerGraphicRefusal(const QString &GraphicName)
+{
+    const QString Refusal = PlainNameRefusal(GraphicName);
+    if (!Refusal.isEmpty())
+        return Refusal;
+    if (GraphicName.contains(QLatin1Char('.')) || GraphicName.contains(QLatin1Char('@')))
+        return QStringLiteral("The graphic %1 cannot be placed: the name of its file must not contain \".\" or "
+                              "\"@\" before \".png\".")
+            .arg(QuotedStr(GraphicName));
+    return {};
+}

@@ -26,3 +26,8 @@ TCheckedName CheckedNameInFolder(const QString &Folder, const QString &TypedName
 
 // Empty when Name, taken as it stands, is a plain name; else why it is not.
 QString PlainNameRefusal(const QString &Name);
+
+// Empty when GraphicName can start an embedded-graphic marker's name; else
+// the message why not. A marker is "graphic@x-y" without extension, so the
+// graphic's name must be a plain name without "." and "@".
+QString MarkerGraphicRefusal(const QString &GraphicName);

@@ -5,7 +5,6 @@
 #include "hooks.h"
 #include "radiolist.h"
 
-#include "model/dialogseam.h"
 #include "model/layergroup.h"
 
 #include <QHBoxLayout>
@@ -127,16 +126,11 @@ QWidget *TFrame_GSLayer::CreateTitleCaption()
     return Label_LayerGroupCaption;
 }
 
-// A menu whose commands are not built yet says so instead of opening empty.
 void TFrame_GSLayer::AttachContextMenu(QWidget *Widget, QMenu *Menu)
 {
     Widget->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Widget, &QWidget::customContextMenuRequested, Menu, [Widget, Menu](const QPoint &Pos) {
-        if (Menu->isEmpty())
-            Dialogs().ShowMessage(QStringLiteral("The commands of this menu are not available yet."));
-        else
-            Menu->popup(Widget->mapToGlobal(Pos));
-    });
+    connect(Widget, &QWidget::customContextMenuRequested, Menu,
+        [Widget, Menu](const QPoint &Pos) { Menu->popup(Widget->mapToGlobal(Pos)); });
 }
 
 void TFrame_GSLayer::ShowLinkPicture()

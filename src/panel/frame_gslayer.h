@@ -14,8 +14,10 @@ class QToolButton;
 class TDragDropListBox;
 class TGSMainlayer;
 class TLayerGroupBase;
+class TEmbeddedGraphicMenu;
 class TMainlayerMenu;
 class TQuickSpotMenu;
+class TPictureGroupMenu;
 class TRadioList;
 
 // The frame of one layer group: the radio list from which the user selects
@@ -77,6 +79,8 @@ private:
     friend class TMainlayerMenu;
     friend class TPNGLayerMenu;
     friend class TQuickSpotMenu;
+    friend class TPictureGroupMenu;
+    friend class TEmbeddedGraphicMenu;
 
     void CreateControls();
     QWidget *CreateLeftStrip();

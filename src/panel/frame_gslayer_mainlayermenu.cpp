@@ -9,6 +9,7 @@
 #include "dialogs/form_newlayer.h"
 #include "model/deletepath.h"
 #include "model/dialogseam.h"
+#include "model/fileutils.h"
 #include "model/layergroup.h"
 #include "model/textutils.h"
 
@@ -49,7 +50,7 @@ TLayerGroupBase *PreviousGroup(TLayerGroupBase *Group)
 
 QString PicturesFolder(const TGSMainlayer &Mainlayer)
 {
-    return Mainlayer.LayerDir() + QStringLiteral("/pictures");
+    return FindEntryIgnoringCase(Mainlayer.LayerDir(), QStringLiteral("pictures"));
 }
 
 TMainlayerMenu::TMainlayerMenu(TFrame_GSLayer &Frame)

@@ -11,7 +11,8 @@ class TForm_NewLayer;
 class TFrame_GSLayer;
 class TGSMainlayer;
 
-// The main layer's folder of layer pictures and picture groups.
+// The main layer's folder of layer pictures and picture groups, spelled as
+// on disk when its letter case differs.
 QString PicturesFolder(const TGSMainlayer &Mainlayer);
 // The main layer's linked picture as a full path; empty without a link.
 QString LinkedPicturePath(const TGSMainlayer &Mainlayer);

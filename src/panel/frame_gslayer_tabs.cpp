@@ -1,5 +1,7 @@
 #include "frame_gslayer.h"
+#include "frame_gslayer_embmenu.h"
 #include "frame_gslayer_mainlayermenu.h"
+#include "frame_gslayer_picsmenu.h"
 #include "frame_gslayer_pngmenu.h"
 #include "frame_gslayer_quickspotmenu.h"
 
@@ -145,6 +147,7 @@ QWidget *TFrame_GSLayer::CreateNewPNGStrip()
 QWidget *TFrame_GSLayer::CreatePicsTab()
 {
     PopupMenu_Pics = new QMenu(this);
+    new TPictureGroupMenu(*this);
     ListBox_Pics = Named(CreateList(PopupMenu_Pics), "ListBox_Pics");
     TabSheet_Pics = CreateListTab(QStringLiteral("Picture-Groups"), ListBox_Pics);
     return TabSheet_Pics;
@@ -168,6 +171,7 @@ QWidget *TFrame_GSLayer::CreateQuickSpotTab()
 QWidget *TFrame_GSLayer::CreateEmbeddedTab()
 {
     PopupMenu_EmbeddedGraph = new QMenu(this);
+    new TEmbeddedGraphicMenu(*this);
     ListBox_EmbeddedGraph = Named(CreateList(PopupMenu_EmbeddedGraph), "ListBox_EmbeddedGraph");
     TabSheet_EmbeddedGraphics = CreateListTab(QStringLiteral("Embedded Graphics"), ListBox_EmbeddedGraph);
     return TabSheet_EmbeddedGraphics;

@@ -81,8 +81,3 @@ private:
     QLabel *Label_XY = nullptr;
     QPushButton *Button_Abort = nullptr;
 };
-
-// Empty when GraphicName can start an embedded-graphic marker's name; else
-// the message why not. A marker is "graphic@x-y" without extension, so the
-// graphic's name must be a plain name without "." and "@".
-QString MarkerGraphicRefusal(const QString &GraphicName);

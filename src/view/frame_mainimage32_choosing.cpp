@@ -2,6 +2,7 @@
 #include "frame_mainimage32.h"
 
 #include "model/dialogseam.h"
+#include "model/typedname.h"
 
 // Choosing a position on the map: the spot-placement frame below the map
 // shows what is being placed, and the next left click on the map chooses.

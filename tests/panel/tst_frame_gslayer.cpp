@@ -37,8 +37,6 @@ private slots:
     void VisibilityButton();
     void DirectEditWithoutSelection();
     void DirectEditWithoutLayerEditorSaysSo();
-    void ContextMenusSayTheyAreNotBuiltYet_data();
-    void ContextMenusSayTheyAreNotBuiltYet();
     void NoteButton();
     void RefillBringsBackTheSelectionTab();
 };
@@ -316,29 +314,6 @@ void TestFrame_GSLayer::DirectEditWithoutLayerEditorSaysSo()
     DoEditPNGLayer = nullptr;
     QCOMPARE(Edits, 1);
     QCOMPARE(Map.Dialogs.Texts("message").size(), 1);
-}
-
-void TestFrame_GSLayer::ContextMenusSayTheyAreNotBuiltYet_data()
-{
-    QTest::addColumn<QString>("Control");
-    for (const char *Control : { "ListBox_Pics", "ListBox_EmbeddedGraph" })
-        QTest::newRow(Control) << QString::fromLatin1(Control);
-}
-
-// The menu key on a control whose menu has no commands yet.
-void TestFrame_GSLayer::ContextMenusSayTheyAreNotBuiltYet()
-{
-    QFETCH(QString, Control);
-    TPanelMap Map;
-    Map.Fixture.WriteLayerGroupList({ "<g>G</g>" });
-    Map.Fixture.AddMainlayer("G", "M", "M");
-    Map.Load();
-    ClickRadio(Map.Frame(0), "M");
-    auto *Widget = Map.Frame(0).findChild<QWidget *>(Control);
-    QVERIFY(Widget);
-    QContextMenuEvent Event(QContextMenuEvent::Keyboard, QPoint(2, 2));
-    QCoreApplication::sendEvent(Widget, &Event);
-    QCOMPARE(Map.Dialogs.Texts("message"), QStringList { "The commands of this menu are not available yet." });
 }
 
 void TestFrame_GSLayer::NoteButton()
