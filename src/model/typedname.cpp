@@ -39,3 +39,11 @@ QString MarkerGraphicRefusal(const QString &GraphicName)
             .arg(QuotedStr(GraphicName));
     return {};
 }
+
+QString NoPictureCaptionRefusal(const QString &Caption)
+{
+    if (!Caption.contains(QLatin1Char('.')))
+        return {};
+    return QStringLiteral("The name %1 cannot be used: a Quick-Spot without picture must not have a \".\" in its name.")
+        .arg(QuotedStr(Caption));
+}

@@ -31,3 +31,8 @@ QString PlainNameRefusal(const QString &Name);
 // the message why not. A marker is "graphic@x-y" without extension, so the
 // graphic's name must be a plain name without "." and "@".
 QString MarkerGraphicRefusal(const QString &GraphicName);
+
+// Empty when Caption may follow the "@" of a quick spot without picture;
+// else the message why not. Such a spot is a file without extension, so a
+// "." in its name would be taken for one and the spot never listed again.
+QString NoPictureCaptionRefusal(const QString &Caption);

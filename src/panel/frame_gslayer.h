@@ -72,8 +72,10 @@ public:
     // A JPEG dropped on the quick-spot list waits there while the user
     // chooses its position on the map.
     void QuickSpotFileDropped(const QString &FileNamePath);
-    // Places the waiting file as the quick spot Name of Mainlayer.
-    void PostQuickSpot(TGSMainlayer *Mainlayer, const QString &Name);
+    // Places WaitingFile, the file that waited in the list when choosing
+    // began, as the quick spot Name of Mainlayer; a file without extension
+    // ("LeereTextdatei") places a quick spot without picture.
+    void PostQuickSpot(TGSMainlayer *Mainlayer, const QString &Name, const QString &WaitingFile);
 
 private:
     friend class TMainlayerMenu;
@@ -117,7 +119,7 @@ private:
     void EditPNGLayer(TGSMainlayer *Mainlayer, TLayerImg *LayerImg);
     void PostLayerEdit(TGSMainlayer *Mainlayer);
     void StartPlacingQuickSpot(TGSMainlayer *Mainlayer);
-    bool PlaceWaitingFile(const QString &QuickSpotDir, const QString &Name);
+    bool PlaceWaitingFile(const QString &Waiting, const QString &QuickSpotDir, const QString &Name);
 
     THookBinder<TDoDirectEdit> FDirectEditBinding { DoDirectEdit };
 

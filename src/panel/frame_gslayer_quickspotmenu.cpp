@@ -37,16 +37,11 @@ QString PresentExtension(const TXYSpot &Spot)
     return Suffix.isEmpty() ? QString() : QLatin1Char('.') + Suffix;
 }
 
-// Why Caption cannot follow the "@" of Spot's name; empty when it can. A
-// spot without picture is a file without extension: a "." in its name
-// would be taken for one, and the spot would never be listed again.
+// Why Caption cannot follow the "@" of Spot's name; empty when it can.
 QString CaptionRefusal(const TXYSpot &Spot, const QString &Caption)
 {
     const QString Refusal = PlainNameRefusal(Caption);
-    if (!Refusal.isEmpty() || !Spot.NoPicture() || !Caption.contains(QLatin1Char('.')))
-        return Refusal;
-    return QStringLiteral("The name %1 cannot be used: a Quick-Spot without picture must not have a \".\" in its name.")
-        .arg(QuotedStr(Caption));
+    return Refusal.isEmpty() && Spot.NoPicture() ? NoPictureCaptionRefusal(Caption) : Refusal;
 }
 
 // Gives Spot's file the name Name with its present extension, in its

@@ -99,26 +99,28 @@ void TFrame_GSLayer::QuickSpotFileDropped(const QString &FileNamePath)
 }
 
 // The waiting file goes to the position chooser too, which tells by it
-// whether the spot will have a picture.
+// whether the spot will have a picture, and hands it back when the
+// position is chosen: selecting another main layer meanwhile refills the
+// list, which lets go of the file it keeps.
 void TFrame_GSLayer::StartPlacingQuickSpot(TGSMainlayer *Mainlayer)
 {
     if (!DoStartChoosePGPosition)
         return;
     DoStartChoosePGPosition(Mainlayer, TXYSpotType::xyspt_QuickSpotPicture, FQuickSpotPicsListBox->NewFileNamePath(),
-        nullptr, [this](TGSMainlayer *ChosenMainlayer, const QString &Name, TXYSpot *, const QString &) {
-            PostQuickSpot(ChosenMainlayer, Name);
+        nullptr, [this](TGSMainlayer *ChosenMainlayer, const QString &Name, TXYSpot *, const QString &Waiting) {
+            PostQuickSpot(ChosenMainlayer, Name, Waiting);
         });
 }
 
 // Refreshes the main layer the spot was placed on, whichever is selected now.
-void TFrame_GSLayer::PostQuickSpot(TGSMainlayer *Mainlayer, const QString &Name)
+void TFrame_GSLayer::PostQuickSpot(TGSMainlayer *Mainlayer, const QString &Name, const QString &WaitingFile)
 {
-    if (!Mainlayer || FQuickSpotPicsListBox->NewFileNamePath().isEmpty())
+    if (!Mainlayer || WaitingFile.isEmpty())
         return;
     const QString QuickSpotDir = Mainlayer->LayerDir() + QStringLiteral("/quickspot");
     try {
         QDir().mkpath(QuickSpotDir);
-        if (!PlaceWaitingFile(QuickSpotDir, Name))
+        if (!PlaceWaitingFile(WaitingFile, QuickSpotDir, Name))
             return;
     } catch (const EKivoError &Error) {
         Dialogs().ShowError(Error.Message());
@@ -135,9 +137,8 @@ void TFrame_GSLayer::PostQuickSpot(TGSMainlayer *Mainlayer, const QString &Name)
 // else copied; a file that is the target itself stays as it is. A spot
 // without picture is an empty file, created only when missing. False when
 // the user declined to replace a file.
-bool TFrame_GSLayer::PlaceWaitingFile(const QString &QuickSpotDir, const QString &Name)
+bool TFrame_GSLayer::PlaceWaitingFile(const QString &Waiting, const QString &QuickSpotDir, const QString &Name)
 {
-    const QString Waiting = FQuickSpotPicsListBox->NewFileNamePath();
     const QString Suffix = QFileInfo(Waiting).suffix();
     if (Suffix.isEmpty()) {
         const QString Target = CheckedTarget(QuickSpotDir, Name);

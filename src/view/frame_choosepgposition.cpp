@@ -2,7 +2,6 @@
 
 #include "model/dialogseam.h"
 #include "model/gsmainlayer.h"
-#include "model/textutils.h"
 #include "model/typedname.h"
 
 #include <QFileInfo>
@@ -166,10 +165,9 @@ std::optional<QString> TFrame_ChoosePGPosition::QuickSpotName(const QString &Pos
     if (CaptionRefused(Answer))
         return std::nullopt;
     const QString Name = Answer.isEmpty() ? Position : Position + QLatin1Char('@') + Answer;
-    if (PlacesQuickSpotWithoutPicture() && Name.contains(QLatin1Char('.'))) {
-        Dialogs().ShowMessage(QStringLiteral("The name %1 cannot be used: a Quick-Spot without picture must not "
-                                             "have a \".\" in its name.")
-                                  .arg(QuotedStr(Answer)));
+    const QString Refusal = PlacesQuickSpotWithoutPicture() ? NoPictureCaptionRefusal(Answer) : QString();
+    if (!Refusal.isEmpty()) {
+        Dialogs().ShowMessage(Refusal);
         return std::nullopt;
     }
     return CheckedEntryName(SpotFolder("quickspot"), Name);

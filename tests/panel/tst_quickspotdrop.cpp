@@ -33,6 +33,7 @@ private slots:
     void DragOfTextIsNotTaken();
     void ClickPlacesTheDroppedPhoto_data();
     void ClickPlacesTheDroppedPhoto();
+    void PhotoWaitsThroughAnotherSelection();
 };
 
 namespace {
@@ -266,6 +267,28 @@ void TestQuickSpotDrop::ClickPlacesTheDroppedPhoto()
     QVERIFY(Map.List()->NewFileNamePath().isEmpty() || Declined);
     Map.ClickMap(QPoint(120, 45));
     QCOMPARE(Map.Shown.size(), 1);
+}
+
+// Choosing does not hold the user: selecting another main layer refills the
+// lists, and the photo still goes to the main layer it was dropped for.
+void TestQuickSpotDrop::PhotoWaitsThroughAnotherSelection()
+{
+    TDropMap Map;
+    Map.Fixture.AddMainlayer(QStringLiteral("Base"), QStringLiteral("Zone"), QStringLiteral("Zone"), { "none" });
+    Map.Sandbox.WriteJpeg(QStringLiteral("Photos/door.jpg"), 4, 4, Qt::blue);
+    Map.Load();
+    QCOMPARE(Map.Plain()->LayerDirName(), QStringLiteral("Plain"));
+    Map.Dialogs.TextAnswers.enqueue(QStringLiteral("Tor"));
+    Map.Drop({ QStringLiteral("Photos/door.jpg") });
+    TLayerGroup *Base = Map.Loading.Group(QStringLiteral("Base"));
+    Base->SetSelectedMainlayer(Base->GetMainlayers(1));
+    Map.Loading.Panel->PropagateFrameChange(Base, true);
+    QVERIFY(Map.List()->NewFileNamePath().isEmpty());
+    QVERIFY(Map.Choosing());
+    Map.ClickMap(QPoint(120, 45));
+    QCOMPARE(Map.QuickSpotFiles(), QStringList { "120-45@Tor.jpg" });
+    QCOMPARE(Map.Plain()->QuickSpotPictureCount(), 1);
+    QVERIFY(!QFileInfo::exists(Map.Sandbox.Path(QStringLiteral("Map/layers/Base/Zone/quickspot"))));
 }
 
 QTEST_MAIN(TestQuickSpotDrop)
