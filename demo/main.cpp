@@ -37,9 +37,9 @@ bool parseArguments(const QStringList &args, Options &options)
     return !options.outDir.isEmpty();
 }
 
-demo::FileJobs allFiles()
+demo::FileJobs allFiles(const QString &outDir)
 {
-    demo::FileJobs jobs = demo::programFiles();
+    demo::FileJobs jobs = demo::programFiles(outDir);
     demo::append(jobs, demo::mapFiles(demo::alpineValley()));
     demo::append(jobs, demo::mapFiles(demo::lakeShore()));
     return jobs;
@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: kivo_demo_gen OUTDIR [--force]\n");
         return 2;
     }
-    demo::FileJobs jobs = allFiles();
+    demo::FileJobs jobs = allFiles(options.outDir);
     const demo::RunReport report = demo::runFileJobs(options.outDir, jobs, options.force);
     for (const QString &error : report.errors)
         std::fprintf(stderr, "kivo_demo_gen: %s\n", qPrintable(error));

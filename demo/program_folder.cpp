@@ -6,6 +6,8 @@
 #include "symbols.h"
 #include "xml_files.h"
 
+#include <QDir>
+
 namespace demo {
 
 namespace {
@@ -34,8 +36,24 @@ const std::vector<std::pair<QString, std::vector<NamedSymbol>>> &categories()
                 { "avalanche", Symbol::Avalanche }, { "info", Symbol::Info }, { "parking", Symbol::Parking },
                 { "no_entry", Symbol::NoEntry }, { "first_aid", Symbol::FirstAid }, { "viewpoint", Symbol::Binoculars },
                 { "boat", Symbol::Boat } } },
+        { QStringLiteral("Markers"),
+            { { "camera", Symbol::Camera }, { "flag", Symbol::Flag }, { "star", Symbol::Star } } },
     };
     return list;
+}
+
+// The symbol library's settings as a user leaves them: the symbols picked
+// last (newest first) and the sizes used for some of them. The picks name
+// full paths, so they are dropped once the program folder moves.
+QByteArray symbolLibrarySettings(const QString &outDir)
+{
+    const QString symbols = QDir(outDir).absoluteFilePath(QStringLiteral("png_objects"));
+    QStringList lastPicks;
+    for (const char *pick : { "Signs/warning.png", "Buildings/hut.png", "Nature/peak.png", "Markers/flag.png" })
+        lastPicks << symbols + QLatin1Char('/') + QLatin1String(pick);
+    const std::vector<std::pair<QString, int>> sizes { { QStringLiteral("hut"), 120 },
+        { QStringLiteral("warning"), 60 }, { QStringLiteral("peak"), 140 }, { QStringLiteral("flag"), 80 } };
+    return symbolLibraryXml(lastPicks, sizes);
 }
 
 void addSymbolLibrary(FileJobs &jobs)
@@ -95,12 +113,12 @@ Note programNote()
 
 } // namespace
 
-FileJobs programFiles()
+FileJobs programFiles(const QString &outDir)
 {
     FileJobs jobs;
     const QByteArray config = programConfigXml();
     jobs.push_back(dataFile(QStringLiteral("config.xml"), [config] { return config; }));
-    const QByteArray library = symbolLibraryXml();
+    const QByteArray library = symbolLibrarySettings(outDir);
     jobs.push_back(dataFile(QStringLiteral("piclibsettings.xml"), [library] { return library; }));
     const QByteArray note = toRtf(programNote());
     jobs.push_back(dataFile(QStringLiteral("notice.rtf"), [note] { return note; }));

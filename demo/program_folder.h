@@ -4,8 +4,11 @@
 
 #include "file_jobs.h"
 
+#include <QString>
+
 namespace demo {
 
-FileJobs programFiles();
+// outDir: the program folder the files are written into.
+FileJobs programFiles(const QString &outDir);
 
 } // namespace demo

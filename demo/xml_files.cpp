@@ -94,13 +94,23 @@ QByteArray programConfigXml()
     return doc.finish();
 }
 
-QByteArray symbolLibraryXml()
+QByteArray symbolLibraryXml(const QStringList &lastPicks, const std::vector<std::pair<QString, int>> &sizes)
 {
     XmlDocument doc;
     QXmlStreamWriter &xml = doc.xml();
     xml.writeStartElement(QStringLiteral("piclibsettings"));
-    xml.writeEmptyElement(QStringLiteral("lastusedpics"));
-    xml.writeEmptyElement(QStringLiteral("pngsize"));
+    xml.writeStartElement(QStringLiteral("lastusedpics"));
+    for (const QString &pick : lastPicks)
+        xml.writeTextElement(QStringLiteral("item"), pick);
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("pngsize"));
+    for (const auto &[id, zoom] : sizes) {
+        xml.writeStartElement(QStringLiteral("item"));
+        xml.writeAttribute(QStringLiteral("name"), id);
+        xml.writeCharacters(QString::number(zoom));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
     xml.writeEndElement();
     return doc.finish();
 }

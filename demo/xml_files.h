@@ -5,12 +5,18 @@
 #include "map_model.h"
 
 #include <QByteArray>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace demo {
 
 QByteArray programConfigXml();
-// The symbol library's settings, empty: the program only fills a file that exists.
-QByteArray symbolLibraryXml();
+// The symbol library's settings: the full paths of the symbols picked last
+// and the remembered sizes (symbol id, percent). The program only rewrites
+// a file that exists, so the demo brings one.
+QByteArray symbolLibraryXml(const QStringList &lastPicks, const std::vector<std::pair<QString, int>> &sizes);
 QByteArray layerListXml(const MapDef &map);
 QByteArray layerGroupXml(const GroupDef &group);
 // `pictureRelPath`: the linked picture relative to the program folder, or "".

@@ -59,6 +59,7 @@ void TFrame_PicLibImages::CreateControls()
 QWidget *TFrame_PicLibImages::CreateSearchStrip()
 {
     auto *Strip = new QWidget(this);
+    Panel_Search = Strip;
     Strip->setFixedHeight(SearchStripHeight);
     auto *Layout = new QHBoxLayout(Strip);
     Layout->setContentsMargins(4, 1, 0, 1);

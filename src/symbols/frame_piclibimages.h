@@ -53,6 +53,9 @@ public:
     int PicLibImageCount() const { return static_cast<int>(FPicLibImages.size()); }
     const TPicLibImage &GetPicLibImage(int Index) const { return *FPicLibImages[Index]; }
 
+    // The strip along the top with the search field (and, with piclibHorz,
+    // the count).
+    QWidget *Panel_Search = nullptr;
     QLineEdit *Edit_Suche = nullptr;
     QScrollArea *ScrollBox_Main = nullptr;
     QLabel *Panel_PicCount = nullptr;
