@@ -148,8 +148,7 @@ void TestFrame_PicLibHorz::StartsWithAllCategories()
     int Calls = 0;
     TFrame_PicLibHorz Panel(nullptr, [&Calls] { ++Calls; });
 
-    QCOMPARE(CategoryTexts(*Panel.ComboBox_Category),
-        (QStringList { "All", "Nature", "Signs", "buildings" }));
+    QCOMPARE(CategoryTexts(*Panel.ComboBox_Category), (QStringList { "All", "Nature", "Signs", "buildings" }));
     QCOMPARE(Panel.ComboBox_Category->currentIndex(), 0);
     QCOMPARE(Paths(*Panel.FFrame_PicLibImages),
         (QStringList { Symbol("buildings/hut.png"), Symbol("buildings/mill.png"), Symbol("Nature/flower.png"),
@@ -190,8 +189,7 @@ void TestFrame_PicLibHorz::CategorySwitching_data()
     QTest::newRow("Nature") << 1 << QStringList { "flower", "Peak", "tree" };
     QTest::newRow("Signs") << 2 << QStringList { "arrow", "info" };
     QTest::newRow("buildings") << 3 << QStringList { "hut", "mill" };
-    QTest::newRow("back to All") << 0
-                                 << QStringList { "hut", "mill", "flower", "Peak", "tree", "arrow", "info" };
+    QTest::newRow("back to All") << 0 << QStringList { "hut", "mill", "flower", "Peak", "tree", "arrow", "info" };
 }
 
 // A change of the category fills the grid anew, empties its search and
@@ -211,8 +209,7 @@ void TestFrame_PicLibHorz::CategorySwitching()
     Panel.ComboBox_Category->setCurrentIndex(Category);
     QCOMPARE(Captions(*Panel.FFrame_PicLibImages), Shown);
     QCOMPARE(Panel.FFrame_PicLibImages->Edit_Suche->text(), QString());
-    QCOMPARE(Panel.FFrame_PicLibImages->Panel_PicCount->text(),
-        QStringLiteral("%1 Symbol(s) found").arg(Shown.size()));
+    QCOMPARE(Panel.FFrame_PicLibImages->Panel_PicCount->text(), QStringLiteral("%1 Symbol(s) found").arg(Shown.size()));
     QCOMPARE(QApplication::focusWidget(), Panel.FFrame_PicLibImages->Edit_Suche);
 }
 
@@ -382,8 +379,8 @@ void TestFrame_PicLibHorz::LastPicksNewestFirst()
     for (const QString &Path : Moved)
         Items += "  <item>" + Path.toUtf8() + "</item>\n";
     QCOMPARE(QString::fromUtf8(FileContent(SettingsPath())),
-        QString::fromUtf8(Declaration + "<settings>\n <pngsize/>\n <lastusedpics>\n" + Items
-            + " </lastusedpics>\n</settings>\n"));
+        QString::fromUtf8(
+            Declaration + "<settings>\n <pngsize/>\n <lastusedpics>\n" + Items + " </lastusedpics>\n</settings>\n"));
 }
 
 // The stored list is shown as it stands, however long, without the files
@@ -436,7 +433,9 @@ void TestFrame_PicLibHorz::DamagedSettingsFileIsNeitherReadNorWritten_data()
     QTest::addColumn<QByteArray>("Content");
 
     // TREE stands for the full path of the tree, an existing symbol.
-    const QByteArray Complete = Declaration + "<piclib>\n <lastusedpics>\n  <item>TREE</item>\n </lastusedpics>\n <pngsize>\n  <item name=\"tree\">150</item>\n </pngsize>\n</piclib>\n";
+    const QByteArray Complete = Declaration
+        + "<piclib>\n <lastusedpics>\n  <item>TREE</item>\n </lastusedpics>\n <pngsize>\n  <item "
+          "name=\"tree\">150</item>\n </pngsize>\n</piclib>\n";
     QTest::newRow("cut off") << Complete.left(Complete.size() - 12);
     QTest::newRow("unclosed element") << QByteArray(Complete).replace("</pngsize>", "");
     QTest::newRow("no document element") << Declaration;
