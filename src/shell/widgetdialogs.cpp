@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,14 +88,22 @@ void TWidgetDialogs::ShowError(const QString &Text)
     ShowBox(QMessageBox::Critical, QApplication::applicationName(), Text);
 }
 
+// Wide enough for its title and for a name of some length: the window
+// manager cuts a title that does not fit.
 bool TWidgetDialogs::InputQuery(const QString &Caption, const QString &Prompt, QString &Value)
 {
-    bool Ok = false;
-    const QString Typed
-        = QInputDialog::getText(QApplication::activeWindow(), Caption, Prompt, QLineEdit::Normal, Value, &Ok);
-    if (Ok)
-        Value = Typed;
-    return Ok;
+    QInputDialog Dialog(QApplication::activeWindow());
+    Dialog.setWindowTitle(Caption);
+    Dialog.setLabelText(Prompt);
+    Dialog.setTextValue(Value);
+    // The dialog's layout decides its width; the line sets it.
+    const int TitleWidth = Dialog.fontMetrics().horizontalAdvance(Caption) + 120;
+    if (auto *Line = Dialog.findChild<QLineEdit *>())
+        Line->setMinimumWidth(std::max(300, TitleWidth));
+    if (Dialog.exec() != QDialog::Accepted)
+        return false;
+    Value = Dialog.textValue();
+    return true;
 }
 
 QString TWidgetDialogs::OpenFileName(const QString &Caption, const QString &Folder, const QString &Filter)

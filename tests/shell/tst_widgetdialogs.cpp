@@ -1,6 +1,7 @@
 #include "shell/widgetdialogs.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -15,6 +16,8 @@ class TestWidgetDialogs : public QObject
 private slots:
     void BoxesKeepTheProgramLook_data();
     void BoxesKeepTheProgramLook();
+    void InputQueryFitsItsTitle_data();
+    void InputQueryFitsItsTitle();
 };
 
 void TestWidgetDialogs::BoxesKeepTheProgramLook_data()
@@ -53,6 +56,36 @@ void TestWidgetDialogs::BoxesKeepTheProgramLook()
         Dialogs.ShowError(QStringLiteral("Cannot read the picture"));
     QCOMPARE(Text, QApplication::palette().color(QPalette::WindowText));
     QCOMPARE(Background, QApplication::palette().color(QPalette::Window));
+}
+
+void TestWidgetDialogs::InputQueryFitsItsTitle_data()
+{
+    QTest::addColumn<bool>("Confirmed");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// A title as long as "Name of Picture-Group" is not cut by the window
+// manager; the answer comes back only when confirmed.
+void TestWidgetDialogs::InputQueryFitsItsTitle()
+{
+    QFETCH(bool, Confirmed);
+    const QString Title = QStringLiteral("Name of Picture-Group");
+    int Width = 0;
+    int TitleWidth = 0;
+    QTimer::singleShot(0, [&, Confirmed] {
+        auto *Dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        QVERIFY(Dialog);
+        Width = Dialog->width();
+        TitleWidth = Dialog->fontMetrics().horizontalAdvance(Title);
+        Dialog->setTextValue(QStringLiteral("Old Mill"));
+        Confirmed ? Dialog->accept() : Dialog->reject();
+    });
+    TWidgetDialogs Dialogs;
+    QString Value = QStringLiteral("Mill");
+    QCOMPARE(Dialogs.InputQuery(Title, QStringLiteral("Enter Name:"), Value), Confirmed);
+    QCOMPARE(Value, Confirmed ? QStringLiteral("Old Mill") : QStringLiteral("Mill"));
+    QVERIFY2(Width > TitleWidth + 100, qPrintable(QString::number(Width)));
 }
 
 QTEST_MAIN(TestWidgetDialogs)
