@@ -1,5 +1,7 @@
 #include "panelmap.h"
 
+#include "model/layergroup.h"
+#include "model/layergroupmgmt.h"
 #include "panel/frame_gslayer.h"
 #include "panel/frame_gslayers.h"
 
@@ -22,6 +24,15 @@ void TPanelMap::Load(bool Refresh)
 TFrame_GSLayer &TPanelMap::Frame(int Index) const
 {
     return *Panel->Frame(Index);
+}
+
+TGSMainlayer *TPanelMap::Mainlayer(const QString &Caption) const
+{
+    TLayerGroup *Group = Mgmt->GetLayerGroup(0);
+    for (int I = 0; I < Group->MainlayersCount(); ++I)
+        if (Group->GetMainlayers(I)->Caption() == Caption)
+            return Group->GetMainlayers(I);
+    return nullptr;
 }
 
 void WriteChain(const TMapFixture &Fixture)

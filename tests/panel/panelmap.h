@@ -8,6 +8,7 @@
 
 class TFrame_GSLayer;
 class TFrame_GSLayers;
+class TGSMainlayer;
 class TLayerGroupMgmt;
 
 // A map in a sandbox with its management and panel, counting the calls of
@@ -22,6 +23,8 @@ public:
     // every frame once, as the main window's first change does.
     void Load(bool Refresh = true);
     TFrame_GSLayer &Frame(int Index) const;
+    // The first group's main layer Caption; null when it has none.
+    TGSMainlayer *Mainlayer(const QString &Caption) const;
 
     TSandbox Sandbox;
     TMapFixture Fixture;

@@ -15,7 +15,6 @@
 #include "view/frame_mainimage32.h"
 #include "view/image32.h"
 
-#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -82,14 +81,6 @@ public:
     }
     void CreatePicker() { FPicker = std::make_unique<TForm_SelectEmeddedGraphic>(); }
     TFrame_GSLayer &Trails() const { return Frame(0); }
-    TGSMainlayer *Mainlayer(const QString &Caption) const
-    {
-        TLayerGroup *Group = Mgmt->GetLayerGroup(0);
-        for (int I = 0; I < Group->MainlayersCount(); ++I)
-            if (Group->GetMainlayers(I)->Caption() == Caption)
-                return Group->GetMainlayers(I);
-        return nullptr;
-    }
     QListWidget *List() const { return Trails().findChild<QListWidget *>(QStringLiteral("ListBox_EmbeddedGraph")); }
     QStringList Listed() const { return ListTexts(Trails(), "ListBox_EmbeddedGraph"); }
     void SelectItem(const QString &Text) const
@@ -124,30 +115,10 @@ private:
     std::unique_ptr<TForm_SelectEmeddedGraphic> FPicker;
 };
 
+// Right-clicks the embedded list and returns the menu that opened.
 QMenu *OpenEmbMenu(const TEmbMap &Map)
 {
-    QWidget *Target = Map.List()->viewport();
-    const QPoint Pos(4, 4);
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
-    QApplication::sendEvent(Target, &Event);
-    for (QMenu *Menu : Map.Trails().findChildren<QMenu *>())
-        if (Menu->isVisible())
-            return Menu;
-    return nullptr;
-}
-
-void RunCommand(const TEmbMap &Map, const QString &Caption)
-{
-    QMenu *Menu = OpenEmbMenu(Map);
-    QVERIFY(Menu);
-    for (QAction *Action : Menu->actions())
-        if (Action->text() == Caption) {
-            QVERIFY(Action->isEnabled());
-            Menu->hide();
-            Action->trigger();
-            return;
-        }
-    QFAIL(qPrintable("no menu item " + Caption));
+    return OpenListMenu(Map.Trails(), "ListBox_EmbeddedGraph");
 }
 
 QStringList Markers(const TEmbMap &Map, const QString &Mainlayer)
@@ -170,10 +141,7 @@ void TestFrame_EmbMenu::Items()
     Map.Load();
     QMenu *Menu = OpenEmbMenu(Map);
     QVERIFY(Menu);
-    QStringList Captions;
-    for (const QAction *Action : Menu->actions())
-        Captions << Action->text() + (Action->isEnabled() ? QString() : QStringLiteral(" (off)"));
-    QCOMPARE(Captions, QStringList({ "Set Graphic", "Delete Graphic" }));
+    QCOMPARE(ItemStates(*Menu), QStringList({ "Set Graphic", "Delete Graphic" }));
     Menu->hide();
 }
 
@@ -213,7 +181,7 @@ void TestFrame_EmbMenu::SetGraphic()
     ClickRadio(Map.Trails(), Selected);
     const bool Placed = Markers.contains("flag_blue@120-45");
     Map.PickOnceShown(Graphic);
-    RunCommand(Map, "Set Graphic");
+    RunCommand(OpenEmbMenu(Map), "Set Graphic");
     QCOMPARE(Map.Dialogs.Texts("message"), Messages);
     QCOMPARE(Map.Choosing(), Placed);
     Map.HookCalls = 0;
@@ -230,7 +198,7 @@ void TestFrame_EmbMenu::WithoutPickerNothingHappens()
     TEmbMap Map;
     Map.LoadWithView(false);
     ClickRadio(Map.Trails(), "Coast");
-    RunCommand(Map, "Set Graphic");
+    RunCommand(OpenEmbMenu(Map), "Set Graphic");
     QVERIFY(!Map.Choosing());
     QVERIFY(Map.Dialogs.Shown.isEmpty());
 }
@@ -246,7 +214,7 @@ void TestFrame_EmbMenu::MarkerGoesToTheMainlayerChoosingWasStartedFor()
     Map.LoadWithView();
     ClickRadio(Map.Trails(), "Coast");
     Map.PickOnceShown("flag_blue");
-    RunCommand(Map, "Set Graphic");
+    RunCommand(OpenEmbMenu(Map), "Set Graphic");
     ClickRadio(Map.Trails(), "Alpine");
     const QString AlpineStamp = Map.Mainlayer("Alpine")->ChangeTimeStamp();
     QVERIFY(Map.Choosing());
@@ -288,7 +256,7 @@ void TestFrame_EmbMenu::PostEmbeddedGraphicChecksWhatItIsGiven()
             Post = std::move(Callback);
         });
     Map.PickOnceShown("flag_blue");
-    RunCommand(Map, "Set Graphic");
+    RunCommand(OpenEmbMenu(Map), "Set Graphic");
     QVERIFY(Post);
     const QStringList Before = Tree(Map.Sandbox.Path());
     Map.HookCalls = 0;
@@ -327,7 +295,7 @@ void TestFrame_EmbMenu::DeleteGraphic()
     if (GoneBefore)
         QVERIFY(QFile::remove(Map.Sandbox.Path(CoastMarkers + Item)));
     Map.HookCalls = 0;
-    RunCommand(Map, "Delete Graphic");
+    RunCommand(OpenEmbMenu(Map), "Delete Graphic");
     QCOMPARE(Map.Dialogs.Texts("dialog"), QStringList());
     QCOMPARE(Map.Dialogs.Texts("message"), Messages);
     QCOMPARE(::Markers(Map, "coast"), Markers);

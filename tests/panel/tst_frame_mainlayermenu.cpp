@@ -14,17 +14,14 @@
 #include "view/image32.h"
 #include "viewer/form_photoshot.h"
 
-#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 
 // The main-layer menu of a layer-group frame, opened by a right click on the
@@ -58,66 +55,6 @@ private slots:
 };
 
 namespace {
-
-// Right-clicks the first item of the frame's radio list, or the empty list,
-// and returns the menu that opened.
-QMenu *OpenMainlayerMenu(TFrame_GSLayer &Frame)
-{
-    auto *Radio = Frame.findChild<QAbstractScrollArea *>(QStringLiteral("RadioGroup_MainLayers"));
-    QWidget *Target = Radio->viewport();
-    for (QRadioButton *Button : Radio->findChildren<QRadioButton *>())
-        if (Button->isVisibleTo(Radio)) {
-            Target = Button;
-            break;
-        }
-    const QPoint Pos(4, 4);
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
-    QApplication::sendEvent(Target, &Event);
-    for (QMenu *Menu : Frame.findChildren<QMenu *>())
-        if (Menu->isVisible())
-            return Menu;
-    return nullptr;
-}
-
-QStringList ItemStates(const QMenu &Menu)
-{
-    QStringList States;
-    for (const QAction *Action : Menu.actions())
-        if (!Action->isSeparator())
-            States << Action->text() + (Action->isEnabled() ? QString() : QStringLiteral(" (off)"));
-    return States;
-}
-
-// Right-clicks the middle of the frame's title bar and returns the menu
-// that opened.
-QMenu *OpenGroupMenu(TFrame_GSLayer &Frame)
-{
-    auto *Bar = Frame.findChild<QWidget *>(QStringLiteral("Panel_LayerGroup"));
-    const QPoint Middle = Bar->rect().center();
-    QWidget *Target = Bar->childAt(Middle) ? Bar->childAt(Middle) : Bar;
-    const QPoint Pos = Target->mapFrom(Bar, Middle);
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
-    QApplication::sendEvent(Target, &Event);
-    for (QMenu *Menu : Frame.findChildren<QMenu *>())
-        if (Menu->isVisible())
-            return Menu;
-    return nullptr;
-}
-
-// Opens the menu and runs its command Caption.
-void RunCommand(TFrame_GSLayer &Frame, const QString &Caption, QMenu *(*Open)(TFrame_GSLayer &) = OpenMainlayerMenu)
-{
-    QMenu *Menu = Open(Frame);
-    QVERIFY(Menu);
-    for (QAction *Action : Menu->actions())
-        if (Action->text() == Caption) {
-            QVERIFY(Action->isEnabled());
-            Menu->hide();
-            Action->trigger();
-            return;
-        }
-    QFAIL(qPrintable("no menu item " + Caption));
-}
 
 TForm_NewLayer *OpenDialog(const TFrame_GSLayer &Frame)
 {
@@ -234,7 +171,7 @@ void TestFrame_MainlayerMenu::NewLayerIsWrittenAndSelected()
     ClickRadio(Map.Frame(0), "Summer");
     TLayerGroup *Routes = Map.Mgmt->GetLayerGroup(1);
     Routes->DirPrefix = QStringLiteral("rt_");
-    RunCommand(Map.Frame(1), "New Layer");
+    RunCommand(OpenMainlayerMenu(Map.Frame(1)), "New Layer");
     TForm_NewLayer *Dialog = OpenDialog(Map.Frame(1));
     QVERIFY(Dialog);
     QCOMPARE(Dialog->Edit_DirName->toolTip(), QStringLiteral("rt_"));
@@ -262,7 +199,7 @@ void TestFrame_MainlayerMenu::CaptionEditGoesToTheMainlayerItWasOpenedFor()
     TPanelMap Map;
     LoadTrails(Map);
     ClickRadio(Map.Frame(0), "Alpine");
-    RunCommand(Map.Frame(0), "Edit Layer");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Edit Layer");
     TForm_NewLayer *Dialog = OpenDialog(Map.Frame(0));
     QVERIFY(Dialog);
     QVERIFY(!Dialog->CheckBox_NewLayerEdit->isVisibleTo(Dialog));
@@ -285,7 +222,7 @@ void TestFrame_MainlayerMenu::EditedFolderNameReloadsTheGroup()
     TPanelMap Map;
     LoadTrails(Map);
     ClickRadio(Map.Frame(0), "Coast");
-    RunCommand(Map.Frame(0), "Edit Layer");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Edit Layer");
     TForm_NewLayer *Dialog = OpenDialog(Map.Frame(0));
     QVERIFY(Dialog);
     TypeInto(Dialog->Edit_DirName, "seaside");
@@ -314,7 +251,7 @@ void TestFrame_MainlayerMenu::DeleteLayer()
     ClickRadio(Map.Frame(0), "Coast");
     Map.Dialogs.ButtonAnswers.enqueue(Deleted ? TMsgDlgBtn::mbYes : TMsgDlgBtn::mbNo);
     Map.HookCalls = 0;
-    RunCommand(Map.Frame(0), "Delete Layer");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Delete Layer");
     QCOMPARE(Map.Dialogs.Texts("dialog"), QStringList { "Delete Layer? 'Coast'?" });
     QCOMPARE(RadioTexts(Map.Frame(0)), Left);
     QCOMPARE(QFileInfo::exists(Map.Fixture.LayersPath() + "/Trails/coast"), !Deleted);
@@ -336,7 +273,7 @@ void TestFrame_MainlayerMenu::DeletingALinkedMainlayerKeepsItsTarget()
     Map.Load();
     ClickRadio(Map.Frame(0), "Photos");
     Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
-    RunCommand(Map.Frame(0), "Delete Layer");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Delete Layer");
     QCOMPARE(RadioTexts(Map.Frame(0)), QStringList { "Alpine" });
     QVERIFY(!QFileInfo(Map.Fixture.LayersPath() + "/Trails/photos").isSymLink());
     QVERIFY(QFileInfo::exists(Map.Sandbox.Path("shared/photos/config.xml")));
@@ -362,7 +299,7 @@ void TestFrame_MainlayerMenu::ClickOnTheMapAfterDeletingAGlobalMainlayer()
     View.Draw();
     QVERIFY(View.FindSpotAt(60, 40, TXYSpotType::xyspt_PictureGroup));
     Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
-    RunCommand(*Frame, "Delete Layer");
+    RunCommand(OpenMainlayerMenu(*Frame), "Delete Layer");
     QVERIFY(!QFileInfo::exists(Map.Sandbox.Path("Map/MainLayerGroup/Frame")));
     QCOMPARE(RadioTexts(*Frame), QStringList {});
     QVERIFY(!View.FindSpotAt(60, 40, TXYSpotType::xyspt_PictureGroup));
@@ -380,7 +317,7 @@ void TestFrame_MainlayerMenu::OpenLayerDirectory()
     LoadTrails(Map);
     TGSMainlayer *Coast = SelectCoast(Map);
     TDesktopOpener Desktop;
-    RunCommand(Map.Frame(0), "Open Layer-Directory");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Open Layer-Directory");
     QCOMPARE(Desktop.Opened, QList<QUrl> { QUrl::fromLocalFile(Coast->LayerDir()) });
 }
 
@@ -393,7 +330,7 @@ void TestFrame_MainlayerMenu::LinkAndUnlinkPicture()
     TGSMainlayer *Coast = SelectCoast(Map);
     const QString Photo = Map.Sandbox.WriteJpeg("Map/photos/view.jpg", 4, 4);
     Map.Dialogs.TextAnswers.enqueue(Photo);
-    RunCommand(Map.Frame(0), "Link Picture");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Link Picture");
     QCOMPARE(Map.Dialogs.Shown.value(0).Caption, QStringLiteral("Select jpg-File"));
     const QString Stored = Coast->MainlayerPictureRelPathFileName();
     QVERIFY(Stored.contains(QLatin1Char('\\')));
@@ -409,9 +346,9 @@ void TestFrame_MainlayerMenu::LinkAndUnlinkPicture()
             Viewer->reject();
         }
     });
-    RunCommand(Map.Frame(0), "Show Picture");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Show Picture");
     QCOMPARE(Viewed, Photo);
-    RunCommand(Map.Frame(0), "Unlink Picture");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Unlink Picture");
     QCOMPARE(Coast->MainlayerPictureRelPathFileName(), QString());
     QVERIFY(!ConfigText(Coast->LayerDir()).contains(Stored));
 }
@@ -421,9 +358,9 @@ void TestFrame_MainlayerMenu::ConditionalExpression()
     TPanelMap Map;
     LoadTrails(Map);
     SelectCoast(Map);
-    RunCommand(Map.Frame(0), "Show Conditional-Expression");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Show Conditional-Expression");
     QCOMPARE(Map.Dialogs.InputPresets, QStringList { "coast@Trails" });
-    RunCommand(Map.Frame(0), "Conditional-Expression to Clipboard");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Conditional-Expression to Clipboard");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("coast@Trails"));
     QCOMPARE(Map.Dialogs.Texts("message"), QStringList { "'coast@Trails' in Clipboard!" });
 }
@@ -443,7 +380,7 @@ void TestFrame_MainlayerMenu::DeleteNote()
     TGSMainlayer *Coast = SelectCoast(Map);
     QVERIFY(!Hidden(Map.Frame(0), "SpeedButton_Note"));
     Map.Dialogs.ButtonAnswers.enqueue(Deleted ? TMsgDlgBtn::mbYes : TMsgDlgBtn::mbNo);
-    RunCommand(Map.Frame(0), "Delete Note");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Delete Note");
     QCOMPARE(Map.Dialogs.Texts("dialog"), QStringList { "Delete Note? 'Coast'?" });
     QCOMPARE(QFileInfo::exists(Coast->LayerDir() + "/notice.rtf"), !Deleted);
     QCOMPARE(Coast->RTFNoticeFileNamePath().isEmpty(), Deleted);
@@ -458,12 +395,12 @@ void TestFrame_MainlayerMenu::CreatePictureDirectoryThenReload()
     LoadTrails(Map);
     TGSMainlayer *Coast = SelectCoast(Map);
     TDesktopOpener Desktop;
-    RunCommand(Map.Frame(0), "Create Mainlayer-Picture Directory");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Create Mainlayer-Picture Directory");
     const QString Folder = Coast->LayerDir() + "/pictures";
     QVERIFY(QFileInfo(Folder).isDir());
     QCOMPARE(Desktop.Opened, QList<QUrl> { QUrl::fromLocalFile(Folder) });
     Map.Sandbox.WriteJpeg("Map/layers/Trails/coast/pictures/cliff.jpg", 4, 4);
-    RunCommand(Map.Frame(0), "Reload Layer-Pictures");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Reload Layer-Pictures");
     QCOMPARE(Coast->LayerPictures().size(), 1);
     QCOMPARE(RadioTexts(Map.Frame(0)), QStringList({ "Alpine", QStringLiteral("Coast") + QChar(0x274F) }));
     QStringList Strip;
@@ -471,7 +408,7 @@ void TestFrame_MainlayerMenu::CreatePictureDirectoryThenReload()
         DoShowLayerPictures, [&Strip](const QStringList &Files, const QString &Folder, const QString &Title) {
             Strip << Files << Folder << Title;
         });
-    RunCommand(Map.Frame(0), "Show Mainlayer-Pictures");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Show Mainlayer-Pictures");
     QCOMPARE(Strip, QStringList({ Folder + "/cliff.jpg", Folder, "Coast" }));
 }
 
@@ -486,17 +423,17 @@ void TestFrame_MainlayerMenu::GroupMenu()
     QCOMPARE(ItemStates(*Menu), QStringList({ "Open Layer-Group Directory", "Show Layergroup-Pictures" }));
     Menu->hide();
     TDesktopOpener Desktop;
-    RunCommand(Map.Frame(0), "Open Layer-Group Directory", OpenGroupMenu);
+    RunCommand(OpenGroupMenu(Map.Frame(0)), "Open Layer-Group Directory");
     QCOMPARE(Desktop.Opened, QList<QUrl> { QUrl::fromLocalFile(Map.Fixture.LayersPath() + "/Trails") });
-    RunCommand(Map.Frame(0), "Show Layergroup-Pictures", OpenGroupMenu);
+    RunCommand(OpenGroupMenu(Map.Frame(0)), "Show Layergroup-Pictures");
     QCOMPARE(Map.Dialogs.Texts("message"), QStringList { "There are no pictures linked in the mainlayers!" });
     const QString Photo = Map.Sandbox.WriteJpeg("Map/photos/coast.jpg", 4, 4);
     SelectCoast(Map);
     Map.Dialogs.TextAnswers.enqueue(Photo);
-    RunCommand(Map.Frame(0), "Link Picture");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Link Picture");
     ClickRadio(Map.Frame(0), "Alpine");
     Map.Dialogs.TextAnswers.enqueue(Map.Sandbox.Path("Map/photos/gone.jpg"));
-    RunCommand(Map.Frame(0), "Link Picture");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Link Picture");
     QStringList Viewed;
     QTimer::singleShot(0, [&Viewed] {
         if (auto *Viewer = qobject_cast<TForm_Photoshot *>(QApplication::activeModalWidget())) {
@@ -504,7 +441,7 @@ void TestFrame_MainlayerMenu::GroupMenu()
             Viewer->reject();
         }
     });
-    RunCommand(Map.Frame(0), "Show Layergroup-Pictures", OpenGroupMenu);
+    RunCommand(OpenGroupMenu(Map.Frame(0)), "Show Layergroup-Pictures");
     QCOMPARE(Viewed, QStringList { Photo });
 }
 
@@ -530,7 +467,7 @@ void TestFrame_MainlayerMenu::CreateLayerNote()
     LoadTrails(Map);
     TGSMainlayer *Coast = SelectCoast(Map);
     QVERIFY(Hidden(Map.Frame(0), "SpeedButton_Note"));
-    RunCommand(Map.Frame(0), "Create Layer-Note");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Create Layer-Note");
     const QString NotePath = Coast->LayerDir() + "/notice.rtf";
     QCOMPARE(Edited, QStringList { NotePath });
     QCOMPARE(Coast->RTFNoticeFileNamePath(), Saved ? NotePath : QString());
@@ -548,7 +485,7 @@ void TestFrame_MainlayerMenu::NewLayerContinuesWithANewPNGLayer()
         [&Editor](TLayerGroupBase *, TGSMainlayer *Mainlayer, TLayerImg *LayerImg, TDoPostLayerEdit, TFrame_GSLayer *) {
             Editor << Mainlayer->LayerDirName() << (LayerImg ? QStringLiteral("existing") : QStringLiteral("new"));
         });
-    RunCommand(Map.Frame(0), "New Layer");
+    RunCommand(OpenMainlayerMenu(Map.Frame(0)), "New Layer");
     TForm_NewLayer *Dialog = OpenDialog(Map.Frame(0));
     QVERIFY(Dialog);
     TypeInto(Dialog->Edit_LayerCaption, "Dunes");

@@ -12,7 +12,6 @@
 #include "view/frame_mainimage32.h"
 #include "view/image32.h"
 
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -74,14 +73,6 @@ public:
         Loading.BuildView();
     }
     TFrame_GSLayer &Trails() const { return Frame(0); }
-    TGSMainlayer *Mainlayer(const QString &Caption) const
-    {
-        TLayerGroup *Group = Mgmt->GetLayerGroup(0);
-        for (int I = 0; I < Group->MainlayersCount(); ++I)
-            if (Group->GetMainlayers(I)->Caption() == Caption)
-                return Group->GetMainlayers(I);
-        return nullptr;
-    }
     QListWidget *List() const { return Trails().findChild<QListWidget *>(QStringLiteral("ListBox_Pics")); }
     QStringList Listed() const { return ListTexts(Trails(), "ListBox_Pics"); }
     // Selects the list item that starts with Caption, as a click does.
@@ -101,39 +92,10 @@ public:
     }
 };
 
+// Right-clicks the picture-group list and returns the menu that opened.
 QMenu *OpenPicsMenu(const TPicsMap &Map)
 {
-    QWidget *Target = Map.List()->viewport();
-    const QPoint Pos(4, 4);
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
-    QApplication::sendEvent(Target, &Event);
-    for (QMenu *Menu : Map.Trails().findChildren<QMenu *>())
-        if (Menu->isVisible())
-            return Menu;
-    return nullptr;
-}
-
-QStringList ItemStates(const QMenu &Menu)
-{
-    QStringList States;
-    for (const QAction *Action : Menu.actions())
-        if (!Action->isSeparator())
-            States << Action->text() + (Action->isEnabled() ? QString() : QStringLiteral(" (off)"));
-    return States;
-}
-
-void RunCommand(const TPicsMap &Map, const QString &Caption)
-{
-    QMenu *Menu = OpenPicsMenu(Map);
-    QVERIFY(Menu);
-    for (QAction *Action : Menu->actions())
-        if (Action->text() == Caption) {
-            QVERIFY(Action->isEnabled());
-            Menu->hide();
-            Action->trigger();
-            return;
-        }
-    QFAIL(qPrintable("no menu item " + Caption));
+    return OpenListMenu(Map.Trails(), "ListBox_Pics");
 }
 
 // The tree of Coast's "pictures" folder.
@@ -201,10 +163,10 @@ void TestFrame_PicsMenu::ViewAndOpenTheSelectedGroup()
     const THookBinder<TDoWatchPictureGroup> WatchBinding(
         DoWatchPictureGroup, [&Watched](TPictureGroup *Group) { Watched << Group->FileOrDirNamePath(); });
     const QString Folder = Map.Sandbox.Path(CoastPictures + "50-60@St. Mary");
-    RunCommand(Map, "View Picture-Group");
+    RunCommand(OpenPicsMenu(Map), "View Picture-Group");
     QCOMPARE(Watched, QStringList { Folder });
     TDesktopOpener Desktop;
-    RunCommand(Map, "Open Picture-Group-Directory");
+    RunCommand(OpenPicsMenu(Map), "Open Picture-Group-Directory");
     QCOMPARE(Desktop.Opened, QList<QUrl> { QUrl::fromLocalFile(Folder) });
 }
 
@@ -217,7 +179,7 @@ void TestFrame_PicsMenu::ReloadPictureGroups()
     QCOMPARE(Map.Listed(), QStringList({ "Barn (120/45) ", "St (50/60) 1" }));
     Map.Sandbox.MakeDir(CoastPictures + "80-20@Mill");
     Map.HookCalls = 0;
-    RunCommand(Map, "Reload Picture-Groups");
+    RunCommand(OpenPicsMenu(Map), "Reload Picture-Groups");
     QCOMPARE(Map.Listed(), QStringList({ "Barn (120/45) ", "St (50/60) 1", "Mill (80/20) " }));
     QCOMPARE(Map.Mainlayer("Coast")->PictureGroupCount(), 3);
     QVERIFY(Map.HookCalls > 0);
@@ -270,7 +232,7 @@ void TestFrame_PicsMenu::NewPictureGroup()
     for (const QString &Answer : Answers)
         Map.Dialogs.TextAnswers.enqueue(Answer);
     TDesktopOpener Desktop;
-    RunCommand(Map, "New Picture-Group");
+    RunCommand(OpenPicsMenu(Map), "New Picture-Group");
     QVERIFY(Map.Choosing());
     Map.ClickMap(QPoint(120, 45));
     QVERIFY(!Map.Choosing());
@@ -304,7 +266,7 @@ void TestFrame_PicsMenu::NewPictureGroupRefusesNamesThatLeaveTheFolder()
         [&Post](TGSMainlayer *, TXYSpotType, const QString &, TXYSpot *, TDoPostSetXYPosition Callback) {
             Post = std::move(Callback);
         });
-    RunCommand(Map, "New Picture-Group");
+    RunCommand(OpenPicsMenu(Map), "New Picture-Group");
     QVERIFY(Post);
     const QStringList Before = Tree(Map.Sandbox.Path());
     Map.HookCalls = 0;
@@ -374,7 +336,7 @@ void TestFrame_PicsMenu::ChangePositionOrName()
     Map.Sandbox.MakeDir(CoastPictures + "10-10@Later");
     Map.SelectItem(Moved);
     Map.Dialogs.TextAnswers.enqueue(Answer);
-    RunCommand(Map, "Change position or name");
+    RunCommand(OpenPicsMenu(Map), "Change position or name");
     QVERIFY(Map.Choosing());
     Map.ClickMap(QPoint(150, 100));
     QCOMPARE(Map.Dialogs.InputPresets, QStringList { Proposed });
@@ -407,7 +369,7 @@ void TestFrame_PicsMenu::ChosenGroupGoesToTheMainlayerChoosingWasStartedFor()
     Map.SelectItem("Barn");
     Map.Dialogs.TextAnswers.enqueue("Cove");
     TDesktopOpener Desktop;
-    RunCommand(Map, Command);
+    RunCommand(OpenPicsMenu(Map), Command);
     ClickRadio(Map.Trails(), "Alpine");
     const QString AlpineStamp = Map.Mainlayer("Alpine")->ChangeTimeStamp();
     QVERIFY(Map.Choosing());
@@ -453,7 +415,7 @@ void TestFrame_PicsMenu::DeletePictureGroup()
     Map.SelectItem(Item);
     Map.Dialogs.ButtonAnswers.enqueue(Yes ? TMsgDlgBtn::mbYes : TMsgDlgBtn::mbNo);
     Map.HookCalls = 0;
-    RunCommand(Map, "Delete Picture-Group");
+    RunCommand(OpenPicsMenu(Map), "Delete Picture-Group");
     QCOMPARE(Map.Dialogs.Texts("dialog"), QStringList { Question });
     QCOMPARE(Map.Dialogs.Texts("error"), QStringList());
     QCOMPARE(CoastTree(Map), Tree);

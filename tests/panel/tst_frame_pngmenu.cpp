@@ -9,7 +9,6 @@
 #include "panel/hooks.h"
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -74,39 +73,9 @@ QString SelectedPNG(const TFrame_GSLayer &Frame)
 }
 
 // Right-clicks the PNG list and returns the menu that opened.
-QMenu *OpenPNGMenu(TFrame_GSLayer &Frame)
+QMenu *OpenPNGMenu(const TFrame_GSLayer &Frame)
 {
-    QWidget *Target = PNGList(Frame)->viewport();
-    const QPoint Pos(4, 4);
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, Target->mapToGlobal(Pos));
-    QApplication::sendEvent(Target, &Event);
-    for (QMenu *Menu : Frame.findChildren<QMenu *>())
-        if (Menu->isVisible())
-            return Menu;
-    return nullptr;
-}
-
-QStringList ItemStates(const QMenu &Menu)
-{
-    QStringList States;
-    for (const QAction *Action : Menu.actions())
-        if (!Action->isSeparator())
-            States << Action->text() + (Action->isEnabled() ? QString() : QStringLiteral(" (off)"));
-    return States;
-}
-
-void RunCommand(TFrame_GSLayer &Frame, const QString &Caption)
-{
-    QMenu *Menu = OpenPNGMenu(Frame);
-    QVERIFY(Menu);
-    for (QAction *Action : Menu->actions())
-        if (Action->text() == Caption) {
-            QVERIFY(Action->isEnabled());
-            Menu->hide();
-            Action->trigger();
-            return;
-        }
-    QFAIL(qPrintable("no menu item " + Caption));
+    return OpenListMenu(Frame, "ListBox_LayerImgs");
 }
 
 // The names of the "pnglayers" list of the main layer's config.xml, in order.
@@ -234,9 +203,9 @@ void TestFrame_PNGMenu::OpenDirectoryAndCopyPath()
     SelectCoast(Map);
     SelectPNG(Map.Frame(0), "b");
     TDesktopOpener Desktop;
-    RunCommand(Map.Frame(0), "Open PNG-Layer-Directory");
+    RunCommand(OpenPNGMenu(Map.Frame(0)), "Open PNG-Layer-Directory");
     QCOMPARE(Desktop.Opened, QList<QUrl> { QUrl::fromLocalFile(Map.Sandbox.Path(CoastPath)) });
-    RunCommand(Map.Frame(0), "Copy Path to Clipboard");
+    RunCommand(OpenPNGMenu(Map.Frame(0)), "Copy Path to Clipboard");
     QCOMPARE(QGuiApplication::clipboard()->text(), Map.Sandbox.Path(CoastPath + "/b.png"));
     QVERIFY(Map.Dialogs.Shown.isEmpty());
 }
@@ -300,7 +269,7 @@ void TestFrame_PNGMenu::ReloadConfig()
     TGSMainlayer *Coast = SelectCoast(Map);
     QVERIFY(QFile::remove(Map.Sandbox.Path(CoastPath + "/b.png")));
     Map.Sandbox.WritePng(CoastPath + "/d.png", 4, 4);
-    RunCommand(Map.Frame(0), "PNG-files reload config");
+    RunCommand(OpenPNGMenu(Map.Frame(0)), "PNG-files reload config");
     QCOMPARE(ListedPNGLayers(Coast->LayerDir()), QStringList({ "a", "c", "d" }));
     QCOMPARE(ListTexts(Map.Frame(0), "ListBox_LayerImgs"), QStringList({ "a", "c", "d" }));
     QCOMPARE(Map.HookCalls, 1);
@@ -316,7 +285,7 @@ void TestFrame_PNGMenu::AFailedRebuildIsShown()
     SelectCoast(Map);
     Map.Sandbox.WriteFile(CoastPath + "/config.xml", "<gslayer>");
     Map.Sandbox.WritePng(CoastPath + "/d.png", 4, 4);
-    RunCommand(Map.Frame(0), "PNG-files reload config");
+    RunCommand(OpenPNGMenu(Map.Frame(0)), "PNG-files reload config");
     const QStringList Errors = Map.Dialogs.Texts("error");
     QCOMPARE(Errors.size(), 1);
     QVERIFY2(Errors.first().contains("is not valid XML"), qPrintable(Errors.first()));
@@ -348,7 +317,7 @@ void TestFrame_PNGMenu::NewBlankLayer()
     TGSMainlayer *Coast = SelectCoast(Map);
     Map.Sandbox.MakeDir("elsewhere");
     Map.Dialogs.TextAnswers.enqueue(Map.Sandbox.Path(Answer));
-    RunCommand(Map.Frame(0), "New PNG-Layer *Blank*");
+    RunCommand(OpenPNGMenu(Map.Frame(0)), "New PNG-Layer *Blank*");
     QCOMPARE(Map.Dialogs.Shown.value(0).Kind, QStringLiteral("save"));
     QCOMPARE(Map.Dialogs.Shown.value(0).Caption, QStringLiteral("Save PNG-File"));
     QCOMPARE(Map.Dialogs.Shown.value(0).Text, QStringLiteral("MainLayer.png"));
@@ -386,7 +355,7 @@ void TestFrame_PNGMenu::NewBlankLayerRefusesNames()
     LoadTrails(Map);
     TGSMainlayer *Coast = SelectCoast(Map);
     Map.Dialogs.TextAnswers.enqueue(Coast->LayerDir() + Answer);
-    RunCommand(Map.Frame(0), "New PNG-Layer *Blank*");
+    RunCommand(OpenPNGMenu(Map.Frame(0)), "New PNG-Layer *Blank*");
     QCOMPARE(Map.Dialogs.Texts("message"), QStringList { Refusal });
     QCOMPARE(Tree(Coast->LayerDir()), QStringList({ "a.png", "b.png", "c.png", "config.xml" }));
     QCOMPARE(Map.HookCalls, 0);
@@ -409,7 +378,7 @@ void TestFrame_PNGMenu::NewBlankLayerOverExistingFile()
     const QByteArray Before = FileContent(Existing);
     Map.Dialogs.TextAnswers.enqueue(Existing);
     Map.Dialogs.ButtonAnswers.enqueue(Answer);
-    RunCommand(Map.Frame(0), "New PNG-Layer *Blank*");
+    RunCommand(OpenPNGMenu(Map.Frame(0)), "New PNG-Layer *Blank*");
     QCOMPARE(Map.Dialogs.Texts("dialog"), QStringList { "File already exists! Override?" });
     if (Answer == TMsgDlgBtn::mbYes) {
         VerifyBlankPNG(Existing);
@@ -432,7 +401,7 @@ void TestFrame_PNGMenu::NewBlankLayerInReadOnlyFolder()
     TGSMainlayer *Coast = SelectCoast(Map);
     const TReadOnlyFolder ReadOnly(Coast->LayerDir());
     Map.Dialogs.TextAnswers.enqueue(Coast->LayerDir() + "/MainLayer.png");
-    RunCommand(Map.Frame(0), "New PNG-Layer *Blank*");
+    RunCommand(OpenPNGMenu(Map.Frame(0)), "New PNG-Layer *Blank*");
     const QStringList Errors = Map.Dialogs.Texts("error");
     QCOMPARE(Errors.size(), 1);
     QVERIFY2(Errors.first().startsWith("The file 'MainLayer.png' could not be saved: "), qPrintable(Errors.first()));
@@ -450,7 +419,7 @@ void TestFrame_PNGMenu::NewBlankLayerOnMapWithoutSize()
     LoadTrails(Map);
     TGSMainlayer *Coast = SelectCoast(Map);
     Map.Dialogs.TextAnswers.enqueue(Coast->LayerDir() + "/MainLayer.png");
-    RunCommand(Map.Frame(0), "New PNG-Layer *Blank*");
+    RunCommand(OpenPNGMenu(Map.Frame(0)), "New PNG-Layer *Blank*");
     QCOMPARE(Map.Dialogs.Texts("error"),
         QStringList { "The file 'MainLayer.png' could not be saved: the picture is empty" });
     QCOMPARE(Map.Dialogs.Texts("message"), QStringList {});
@@ -475,7 +444,7 @@ void TestFrame_PNGMenu::DeletePNGLayer()
     TGSMainlayer *Coast = SelectCoast(Map);
     SelectPNG(Map.Frame(0), "b");
     Map.Dialogs.ButtonAnswers.enqueue(Answer);
-    RunCommand(Map.Frame(0), "Delete PNG-Layer");
+    RunCommand(OpenPNGMenu(Map.Frame(0)), "Delete PNG-Layer");
     QCOMPARE(Map.Dialogs.Texts("dialog"), QStringList { QStringLiteral("Soll der Layer 'b' gelöscht werden?") });
     const bool Deleted = Answer == TMsgDlgBtn::mbYes;
     QCOMPARE(QFileInfo::exists(Coast->LayerDir() + "/b.png"), !Deleted);
@@ -495,7 +464,7 @@ void TestFrame_PNGMenu::FailedDeleteSaysSo()
     SelectPNG(Map.Frame(0), "b");
     const TReadOnlyFolder ReadOnly(Coast->LayerDir());
     Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
-    RunCommand(Map.Frame(0), "Delete PNG-Layer");
+    RunCommand(OpenPNGMenu(Map.Frame(0)), "Delete PNG-Layer");
     QCOMPARE(
         Map.Dialogs.Texts("error"), QStringList { "The file '" + Coast->LayerDir() + "/b.png' could not be deleted." });
     QVERIFY(QFileInfo::exists(Coast->LayerDir() + "/b.png"));
@@ -543,7 +512,7 @@ void TestFrame_PNGMenu::LayerEditorEntries()
         else {
             if (Edited != "new")
                 SelectPNG(Frame, QFileInfo(Edited).completeBaseName());
-            RunCommand(Frame, Way);
+            RunCommand(OpenPNGMenu(Frame), Way);
         }
     };
     Enter();

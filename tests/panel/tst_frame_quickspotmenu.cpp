@@ -12,7 +12,6 @@
 #include "view/frame_mainimage32.h"
 #include "view/image32.h"
 
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -76,15 +75,6 @@ void Load(TPanelMap &Map)
     Map.Loading.BuildView();
 }
 
-TGSMainlayer *Mainlayer(const TPanelMap &Map, const QString &Caption)
-{
-    TLayerGroup *Trails = Map.Mgmt->GetLayerGroup(0);
-    for (int I = 0; I < Trails->MainlayersCount(); ++I)
-        if (Trails->GetMainlayers(I)->Caption() == Caption)
-            return Trails->GetMainlayers(I);
-    return nullptr;
-}
-
 // The main layer Caption of Trails, selected as a click selects it.
 TGSMainlayer *Select(TPanelMap &Map, const QString &Caption)
 {
@@ -110,47 +100,16 @@ QString Item(const QString &Caption, const QString &Position, bool Picture)
 
 // Selects the quick spot whose item starts with Caption (none when empty),
 // right-clicks the list there as a user does, and returns the menu.
-QMenu *OpenQuickSpotMenu(TFrame_GSLayer &Frame, const QString &Caption)
+QMenu *OpenQuickSpotMenu(const TFrame_GSLayer &Frame, const QString &Caption)
 {
     QListWidget *List = QuickSpotList(Frame);
     List->setCurrentItem(nullptr);
     List->clearSelection();
-    QPoint Pos(4, 4);
+    int Row = -1;
     for (int I = 0; I < List->count() && !Caption.isEmpty(); ++I)
-        if (List->item(I)->text().startsWith(Caption + QLatin1Char(' '))) {
-            List->setCurrentItem(List->item(I));
-            Pos = List->visualItemRect(List->item(I)).center();
-        }
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, Pos, List->viewport()->mapToGlobal(Pos));
-    QApplication::sendEvent(List->viewport(), &Event);
-    for (QMenu *Menu : Frame.findChildren<QMenu *>())
-        if (Menu->isVisible())
-            return Menu;
-    return nullptr;
-}
-
-QStringList ItemStates(const QMenu &Menu)
-{
-    QStringList States;
-    for (const QAction *Action : Menu.actions())
-        if (!Action->isSeparator())
-            States << Action->text() + (Action->isEnabled() ? QString() : QStringLiteral(" (off)"));
-    return States;
-}
-
-// Opens the menu on the quick spot Caption and runs its command Command.
-void RunCommand(TFrame_GSLayer &Frame, const QString &Caption, const QString &Command)
-{
-    QMenu *Menu = OpenQuickSpotMenu(Frame, Caption);
-    QVERIFY(Menu);
-    for (QAction *Action : Menu->actions())
-        if (Action->text() == Command) {
-            QVERIFY(Action->isEnabled());
-            Menu->hide();
-            Action->trigger();
-            return;
-        }
-    QFAIL(qPrintable("no menu item " + Command));
+        if (List->item(I)->text().startsWith(Caption + QLatin1Char(' ')))
+            Row = I;
+    return OpenListMenu(Frame, "FQuickSpotPicsListBox", Row);
 }
 
 bool Choosing(const TPanelMap &Map)
@@ -237,8 +196,8 @@ void TestFrame_QuickSpotMenu::ShowPictureAndLocation()
     QStringList Shown;
     const THookBinder<TDoShowQuickSpotPicture> Viewer(
         DoShowQuickSpotPicture, [&Shown](TQuickSpotPicture *Spot) { Shown << Spot->FileOrDirNamePath(); });
-    RunCommand(Map.Frame(0), "Tor", "Show Picture");
-    RunCommand(Map.Frame(0), "Tor", "Show Location");
+    RunCommand(OpenQuickSpotMenu(Map.Frame(0), "Tor"), "Show Picture");
+    RunCommand(OpenQuickSpotMenu(Map.Frame(0), "Tor"), "Show Location");
     const QString Tor = Map.Sandbox.Path(CoastSpots + "/120-45@Tor.jpg");
     QCOMPARE(Shown, QStringList({ Tor, Tor }));
 }
@@ -252,7 +211,7 @@ void TestFrame_QuickSpotMenu::OpenQuickspotDirectory()
     const QString Folder = Alpine->LayerDir() + "/quickspot";
     QVERIFY(!QFileInfo::exists(Folder));
     TDesktopOpener Desktop;
-    RunCommand(Map.Frame(0), QString(), "Open Quickspot-Directory");
+    RunCommand(OpenQuickSpotMenu(Map.Frame(0), QString()), "Open Quickspot-Directory");
     QVERIFY(QFileInfo(Folder).isDir());
     QCOMPARE(Desktop.Opened, QList<QUrl> { QUrl::fromLocalFile(Folder) });
 }
@@ -287,7 +246,7 @@ void TestFrame_QuickSpotMenu::AddQuickSpot()
     Map.Sandbox.WriteFile(CoastSpots + "/60-30@Bench", "kept");
     Load(Map);
     Select(Map, "Coast");
-    RunCommand(Map.Frame(0), QString(), "Add Quick-Spot");
+    RunCommand(OpenQuickSpotMenu(Map.Frame(0), QString()), "Add Quick-Spot");
     QCOMPARE(QuickSpotList(Map.Frame(0))->NewFileNamePath(), QStringLiteral("LeereTextdatei"));
     Map.Sandbox.WriteJpeg(CoastSpots + "/90-80@Late.jpg", 4, 4);
     Map.HookCalls = 0;
@@ -331,7 +290,7 @@ void TestFrame_QuickSpotMenu::AddQuickSpotPicture()
     const QStringList Before = Tree(Map.Sandbox.Path(CoastSpots));
     if (!Chosen.isEmpty())
         Map.Dialogs.TextAnswers.enqueue(Map.Sandbox.Path(Chosen));
-    RunCommand(Map.Frame(0), QString(), "Add Quick-Spot-Picture");
+    RunCommand(OpenQuickSpotMenu(Map.Frame(0), QString()), "Add Quick-Spot-Picture");
     QCOMPARE(Map.Dialogs.Shown.value(0).Caption, QStringLiteral("Add Quick-Spot-Picture"));
     QCOMPARE(Map.Dialogs.Texts("message"), Messages);
     QCOMPARE(Choosing(Map), !Placed.isEmpty());
@@ -362,7 +321,7 @@ void TestFrame_QuickSpotMenu::DeleteQuickSpot()
     Select(Map, "Coast");
     Map.Dialogs.ButtonAnswers.enqueue(Deleted ? TMsgDlgBtn::mbYes : TMsgDlgBtn::mbNo);
     Map.HookCalls = 0;
-    RunCommand(Map.Frame(0), "Tor", "Delete Quick-Spot");
+    RunCommand(OpenQuickSpotMenu(Map.Frame(0), "Tor"), "Delete Quick-Spot");
     QCOMPARE(Map.Dialogs.Texts("dialog"), QStringList { "Delete Spot-Picture 'Tor'?" });
     QCOMPARE(QFileInfo::exists(Map.Sandbox.Path(CoastSpots + "/120-45@Tor.jpg")), !Deleted);
     QStringList Items { Item("Bench", "60/30", false) };
@@ -391,9 +350,9 @@ void TestFrame_QuickSpotMenu::ChangePositionOrName()
     Map.Sandbox.WriteFile("Map/layers/Trails/alpine/quickspot/10-10@Hut");
     Load(Map);
     TGSMainlayer *Coast = Select(Map, "Coast");
-    TGSMainlayer *Alpine = Mainlayer(Map, "Alpine");
+    TGSMainlayer *Alpine = Map.Mainlayer("Alpine");
     const QByteArray TorBytes = FileContent(Map.Sandbox.Path(CoastSpots + "/120-45@Tor.jpg"));
-    RunCommand(Map.Frame(0), "Tor", Change);
+    RunCommand(OpenQuickSpotMenu(Map.Frame(0), "Tor"), Change);
     if (OtherSelected)
         Select(Map, "Alpine");
     const QString AlpineStamp = Alpine->ChangeTimeStamp();
@@ -445,7 +404,7 @@ void TestFrame_QuickSpotMenu::RenameQuickspotPicture()
     for (const QString &Answer : Answers)
         Map.Dialogs.TextAnswers.enqueue(Answer);
     Map.HookCalls = 0;
-    RunCommand(Map.Frame(0), Spot, Rename);
+    RunCommand(OpenQuickSpotMenu(Map.Frame(0), Spot), Rename);
     QCOMPARE(Map.Dialogs.Shown.value(0).Caption, QStringLiteral("Name of Picture-Group"));
     QCOMPARE(Map.Dialogs.Shown.value(0).Text, QStringLiteral("Enter Name:"));
     QCOMPARE(Map.Dialogs.InputPresets, QStringList { Spot });
@@ -496,7 +455,7 @@ void TestFrame_QuickSpotMenu::RenameRefusesUnusableNames()
     const QString Stamp = Coast->ChangeTimeStamp();
     const QStringList Before = Tree(Map.Sandbox.Path("Map"));
     Map.Dialogs.TextAnswers.enqueue(Answer);
-    RunCommand(Map.Frame(0), Spot, Rename);
+    RunCommand(OpenQuickSpotMenu(Map.Frame(0), Spot), Rename);
     const QStringList Messages = Map.Dialogs.Texts("message");
     QCOMPARE(Messages.size(), 1);
     QVERIFY2(Messages.constFirst().startsWith("The name "), qPrintable(Messages.constFirst()));
@@ -527,7 +486,7 @@ void TestFrame_QuickSpotMenu::TakenNameIsNeverReplaced()
     const QByteArray GateBytes = FileContent(Gate);
     if (Command == Rename)
         Map.Dialogs.TextAnswers.enqueue("Gate");
-    RunCommand(Map.Frame(0), "Tor", Command);
+    RunCommand(OpenQuickSpotMenu(Map.Frame(0), "Tor"), Command);
     if (Command == Change)
         ChooseAt(Map, QPoint(120, 45), "Gate");
     QCOMPARE(Map.Dialogs.Texts("message"),
@@ -548,7 +507,7 @@ void TestFrame_QuickSpotMenu::ReloadQuickSpotPictures()
     Select(Map, "Coast");
     Map.Sandbox.WriteJpeg(CoastSpots + "/90-80@Late.jpg", 4, 4);
     Map.HookCalls = 0;
-    RunCommand(Map.Frame(0), QString(), "Reload QuickSpot-Pictures");
+    RunCommand(OpenQuickSpotMenu(Map.Frame(0), QString()), "Reload QuickSpot-Pictures");
     QCOMPARE(Listed(Map.Frame(0)),
         QStringList({ Item("Bench", "60/30", false), Item("Late", "90/80", true), Item("Tor", "120/45", true) }));
     QVERIFY(Map.HookCalls > 0);
