@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace demo {
 
 namespace {
@@ -59,6 +61,33 @@ QImage grassPattern()
         p.drawLine(foot, foot + QPoint(0, -5));
         p.drawLine(foot, foot + QPoint(2, -4));
     }
+    return image;
+}
+
+// Two rows of waves, 12 x 8, so that the tiling shows a period of its own;
+// the second row is half a wave ahead, and both meet across the edges.
+QImage waterPattern()
+{
+    QImage image(12, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const double phase = 2 * M_PI * (x + (y >= 4 ? 6 : 0)) / 12;
+            const double crest = (y >= 4 ? 5.5 : 1.5) + 1.2 * std::sin(phase);
+            const bool line = std::abs(y + 0.5 - crest) < 0.8;
+            image.setPixel(x, y, line ? qRgb(30, 80, 170) : qRgb(120, 180, 230));
+        }
+    return image;
+}
+
+// Bricks in running bond, 16 x 8: two courses, the joints offset by half a brick.
+QImage brickPattern()
+{
+    QImage image(16, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool joint = y % 4 == 3 || x == (y < 4 ? 0 : 8);
+            image.setPixel(x, y, joint ? qRgb(225, 215, 200) : qRgb(180, 70, 50));
+        }
     return image;
 }
 

@@ -9,6 +9,8 @@ namespace demo {
 QImage hatchPattern();
 QImage dotPattern();
 QImage grassPattern();
+QImage waterPattern();
+QImage brickPattern();
 
 QImage redLineIcon();
 QImage blueDashIcon();

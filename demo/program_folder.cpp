@@ -87,6 +87,8 @@ void addEditorAssets(FileJobs &jobs)
     jobs.push_back(imageFile(QStringLiteral("pattern/hatch.bmp"), hatchPattern));
     jobs.push_back(imageFile(QStringLiteral("pattern/dots.bmp"), dotPattern));
     jobs.push_back(imageFile(QStringLiteral("pattern/grass.bmp"), grassPattern));
+    jobs.push_back(imageFile(QStringLiteral("pattern/water.bmp"), waterPattern));
+    jobs.push_back(imageFile(QStringLiteral("pattern/bricks.bmp"), brickPattern));
     jobs.push_back(imageFile(QStringLiteral("preseticons/red_line.png"), redLineIcon));
     jobs.push_back(imageFile(QStringLiteral("preseticons/blue_dashes.png"), blueDashIcon));
     jobs.push_back(imageFile(QStringLiteral("preseticons/green_area.png"), greenAreaIcon));

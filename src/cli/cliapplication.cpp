@@ -20,3 +20,11 @@ std::unique_ptr<QGuiApplication> StartApplication(int &Argc, char **Argv)
     qInstallMessageHandler(PreviousHandler);
     return Application;
 }
+
+QStringList CommandArguments(int Argc, char **Argv)
+{
+    QStringList Arguments;
+    for (int I = 1; I < Argc; ++I)
+        Arguments.append(QString::fromLocal8Bit(Argv[I]));
+    return Arguments;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QStringList>
 
 #include <memory>
 
@@ -12,3 +13,8 @@
 // nothing; critical and fatal messages still come through. Argc must
 // outlive the application.
 std::unique_ptr<QGuiApplication> StartApplication(int &Argc, char **Argv);
+
+// The arguments after the program's name as given. Called before
+// StartApplication, which takes the options Qt knows (such as --style) out
+// of them for itself.
+QStringList CommandArguments(int Argc, char **Argv);

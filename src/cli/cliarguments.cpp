@@ -1,24 +1,11 @@
 #include "cliarguments.h"
 
-#include "clifailure.h"
+#include "clioptions.h"
+#include "drawarguments.h"
 
 #include <QFileInfo>
 
 namespace {
-
-[[noreturn]] void BadArguments(const QString &Problem)
-{
-    throw ECliFailure(ExitBadArguments, Problem);
-}
-
-// The value that follows the option at Index; Index moves onto it.
-QString OptionValue(const QStringList &Arguments, qsizetype &Index)
-{
-    const QString &Option = Arguments.at(Index);
-    if (Index + 1 >= Arguments.size() || Arguments.at(Index + 1).isEmpty())
-        BadArguments(QStringLiteral("option '%1' needs a value").arg(Option));
-    return Arguments.at(++Index);
-}
 
 // "G=M", split at the first "=".
 TClickStep SelectStep(const QString &Value)
@@ -143,6 +130,8 @@ TCliCommand Command(const QString &Name)
         return TCliCommand::Render;
     if (Name == QLatin1String("note"))
         return TCliCommand::Note;
+    if (Name == QLatin1String("draw"))
+        return TCliCommand::Draw;
     BadArguments(QStringLiteral("unknown command '%1'").arg(Name));
 }
 
@@ -155,7 +144,13 @@ QString UsageText()
                           "       kivo-cli render MAPFOLDER [--program-folder DIR] [--free GROUPDIR]... "
                           "[--select GROUPDIR=MAINLAYERDIR]... [--no-boxes] [--describe] [--hide GROUPDIR]... "
                           "-o OUT.png|OUT.jpg\n"
-                          "       kivo-cli note FILE [--to json|html|txt|rtf] [-o OUT]");
+                          "       kivo-cli note FILE [--to json|html|txt|rtf] [-o OUT]\n"
+                          "       kivo-cli draw (--size WxH | --onto LAYER.png) (--line \"X,Y X,Y ...\" | "
+                          "--circle X1,Y1,X2,Y2 | --rect X1,Y1,X2,Y2 | --path \"X,Y X,Y ...\")... "
+                          "[--style normal|stipple|pattern|gradient] [--pen P] [--alpha A] [--color1 #AARRGGBB] "
+                          "[--color2 #AARRGGBB] [--arrow S] [--middle-line PCT] [--stipple N] [--outer-line] "
+                          "[--middle-color 1|2] [--pattern FILE.bmp] [--no-pattern-outline] [--fade-start] "
+                          "[--fade-end] -o OUT.png");
 }
 
 TCliRequest ParseArguments(const QStringList &Arguments)
@@ -166,6 +161,10 @@ TCliRequest ParseArguments(const QStringList &Arguments)
         return ParseNoteArguments(Arguments);
     TCliRequest Request;
     Request.Command = Command(Arguments.front());
+    if (Request.Command == TCliCommand::Draw) {
+        Request.Draw = ParseDrawArguments(Arguments);
+        return Request;
+    }
     for (qsizetype Index = 1; Index < Arguments.size(); ++Index)
         ParseArgument(Arguments, Index, Request);
     if (Request.Map.MapFolder.isEmpty())

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "editor/linestylesettings.h"
+
 #include <QByteArray>
+#include <QPolygonF>
+#include <QRgb>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -47,16 +52,43 @@ struct TNoteRequest
     QString OutputFile; // empty: standard output
 };
 
-enum class TCliCommand { Dump, Render, Note };
+// One shape of "draw", drawn as the editor's tool of that name draws it.
+struct TDrawShape
+{
+    enum class TKind { Line, Circle, Rect, Path };
+
+    TKind Kind = TKind::Line;
+    // The points of a line or path; the two corners of a circle or rectangle.
+    QPolygonF Points;
+};
+
+// The arguments of "draw": "(--size WxH | --onto LAYER.png) SHAPE...
+// [OPTIONS] -o OUT.png". The options hold for every shape.
+struct TDrawRequest
+{
+    QSize Size; // --size; invalid when drawing onto a picture
+    QString OntoFile; // --onto
+    std::vector<TDrawShape> Shapes; // in drawing order
+    TLineStyleSettings Style;
+    int Alpha = 255; // the alpha gauge, 10 to 255
+    QRgb Color1 = 0; // the colour slots, their alpha replaced by Alpha
+    QRgb Color2 = 0;
+    QString PatternFile; // empty: the program folder's first pattern
+    QString OutputFile;
+};
+
+enum class TCliCommand { Dump, Render, Note, Draw };
 
 // A parsed command line: the command, the map it works on and, for
-// "render", its options; for "note" the note's arguments.
+// "render", its options; for "note" the note's arguments; for "draw" what
+// to draw.
 struct TCliRequest
 {
     TCliCommand Command = TCliCommand::Dump;
     TMapRequest Map;
     TRenderOptions Render; // render only
     TNoteRequest Note; // note only
+    TDrawRequest Draw; // draw only
 };
 
 // The usage lines printed with every argument error.

@@ -7,7 +7,8 @@
 // The exit codes of kivo-cli.
 enum TExitCode {
     ExitOk = 0,
-    ExitMapNotLoaded = 1, // the map folder, its background, a PNG layer or a note file cannot be read
+    ExitMapNotLoaded
+    = 1, // the map folder, its background, a PNG layer, a note file or a picture to draw on or with cannot be read
     ExitBadArguments = 2, // the command line does not parse
     ExitSelectionRefused = 3, // a group or main layer named on the command line is not there
     ExitOutputNotWritten = 4, // the output file cannot be written

@@ -2,6 +2,7 @@
 #include "cliarguments.h"
 #include "cliconsole.h"
 #include "clifailure.h"
+#include "draw.h"
 #include "dump.h"
 #include "note.h"
 #include "render.h"
@@ -27,6 +28,8 @@ void RunCommand(const TCliRequest &Request)
         RunRender(Request.Map, Request.Render);
     else if (Request.Command == TCliCommand::Note)
         RunNote(Request.Note);
+    else if (Request.Command == TCliCommand::Draw)
+        RunDraw(Request.Draw);
     else
         RunDump(Request.Map);
 }
@@ -35,9 +38,10 @@ void RunCommand(const TCliRequest &Request)
 
 int main(int argc, char *argv[])
 {
+    const QStringList Arguments = CommandArguments(argc, argv);
     const std::unique_ptr<QGuiApplication> Application = StartApplication(argc, argv);
     try {
-        RunCommand(ParseArguments(QCoreApplication::arguments().mid(1)));
+        RunCommand(ParseArguments(Arguments));
         return ExitOk;
     } catch (const ECliFailure &Failure) {
         return Fail(Failure);
