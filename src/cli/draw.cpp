@@ -94,7 +94,8 @@ void Save(const TBitmap32 &Picture, const QString &File)
 {
     const TWriteResult Result = SavePNGFromBitmap(Picture, File);
     if (!Result.Ok())
-        throw ECliFailure(ExitOutputNotWritten, QStringLiteral("cannot write %1: %2").arg(QuotedStr(File), Result.Why()));
+        throw ECliFailure(
+            ExitOutputNotWritten, QStringLiteral("cannot write %1: %2").arg(QuotedStr(File), Result.Why()));
 }
 
 } // namespace

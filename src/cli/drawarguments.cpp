@@ -21,7 +21,8 @@ int WholeNumber(const QString &Option, const QString &Text, int Min, int Max)
     bool Ok = false;
     const int Value = Text.toInt(&Ok);
     if (!Ok || Value < Min || Value > Max)
-        BadArguments(QStringLiteral("%1 needs a whole number from %2 to %3, not '%4'").arg(Option).arg(Min).arg(Max).arg(Text));
+        BadArguments(
+            QStringLiteral("%1 needs a whole number from %2 to %3, not '%4'").arg(Option).arg(Min).arg(Max).arg(Text));
     return Value;
 }
 

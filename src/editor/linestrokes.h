@@ -26,8 +26,8 @@ void PatternStroke(TBitmap32 &Layer, const TLineObject &Line, qreal Width, const
 // The line cut into dashes by Lengths (see Dashes in strokegeometry.h),
 // each dash stroked with flat ends, filled with FillColor and then outlined
 // by a closed one-pixel line in EdgeColor.
-void DashedStroke(
-    TBitmap32 &Layer, const TLineObject &Line, qreal Width, const QList<qreal> &Lengths, QRgb FillColor, QRgb EdgeColor);
+void DashedStroke(TBitmap32 &Layer, const TLineObject &Line, qreal Width, const QList<qreal> &Lengths, QRgb FillColor,
+    QRgb EdgeColor);
 
 // The stroke filled with a linear gradient from StartColor to EndColor,
 // alpha included, along the direction Angle degrees anticlockwise from the

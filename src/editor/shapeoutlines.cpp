@@ -1,6 +1,5 @@
 #include "shapeoutlines.h"
 
-
 #include <algorithm>
 #include <cmath>
 

@@ -43,7 +43,8 @@ void DrawStipple(TBitmap32 &Layer, const TLineObject &Line, const TLineStyleSett
         PlainStroke(Layer, Line, MiddleLineWidth(S.PenSize, S.StippleMidLinePerc), MiddleColor);
 }
 
-void DrawPattern(TBitmap32 &Layer, const TLineObject &Line, const TLineStyleSettings &S, QRgb C2, const TBitmap32 &Pattern)
+void DrawPattern(
+    TBitmap32 &Layer, const TLineObject &Line, const TLineStyleSettings &S, QRgb C2, const TBitmap32 &Pattern)
 {
     PatternStroke(Layer, Line, S.PenSize, Pattern);
     if (!S.PatternOutline || !Line.Drawable())

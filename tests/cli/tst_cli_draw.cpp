@@ -150,10 +150,9 @@ void TestCliDraw::SameAsTheEditor_data()
     Normal.Style.NormMiddleLine = Normal.Style.StippleMiddleLine = true;
     Normal.C1 = 0xFFFF0000;
     Normal.C2 = 0xFF0000FF;
-    QTest::newRow("normal line, arrow, middle line")
-        << Words("--size 200x120 --pen 12 --arrow 14 --middle-line 50 --color1 #FFFF0000 --color2 #0000FF --line "
-                 "10,10~~150,40~190,110")
-        << Normal;
+    QTest::newRow("normal line, arrow, middle line") << Words(
+        "--size 200x120 --pen 12 --arrow 14 --middle-line 50 --color1 #FFFF0000 --color2 #0000FF --line "
+        "10,10~~150,40~190,110") << Normal;
 
     TDrawing Stipple;
     Stipple.Size = QSize(200, 120);
@@ -183,10 +182,9 @@ void TestCliDraw::SameAsTheEditor_data()
     Gradient.Style.ArrowSize = 10;
     Gradient.C1 = 0xFFFF0000;
     Gradient.C2 = 0xFFFFFF00;
-    QTest::newRow("gradient path onto a layer, end transparent")
-        << Words("--onto ONTO --style gradient --pen 16 --fade-end --arrow 10 --color1 #FF0000 --color2 #FFFF00 "
-                 "--path 10,110~60,20~110,110~180,30 --line 5,60~195,60")
-        << Gradient;
+    QTest::newRow("gradient path onto a layer, end transparent") << Words(
+        "--onto ONTO --style gradient --pen 16 --fade-end --arrow 10 --color1 #FF0000 --color2 #FFFF00 "
+        "--path 10,110~60,20~110,110~180,30 --line 5,60~195,60") << Gradient;
 
     TDrawing Pattern;
     Pattern.Size = QSize(200, 120);
@@ -206,10 +204,9 @@ void TestCliDraw::SameAsTheEditor_data()
     Pattern.C2 = 0xFF2040C0;
     Pattern.Style.Arrow = true;
     Pattern.Style.ArrowSize = 3;
-    QTest::newRow("program folder's pattern, outline, short arrow")
-        << Words("--size 200x120 --style pattern --pen 20 --color2 #2040C0 --arrow 3 --line 10,100~100,15~190,100 "
-                 "--circle 40,30,160,110")
-        << Pattern;
+    QTest::newRow("program folder's pattern, outline, short arrow") << Words(
+        "--size 200x120 --style pattern --pen 20 --color2 #2040C0 --arrow 3 --line 10,100~100,15~190,100 "
+        "--circle 40,30,160,110") << Pattern;
 }
 
 void TestCliDraw::SameAsTheEditor()
@@ -224,7 +221,8 @@ void TestCliDraw::SameAsTheEditor()
     const QString Out = Sandbox.Path(QStringLiteral("out.png"));
     Arguments.replaceInStrings(QStringLiteral("ONTO"), Onto);
     Arguments.replaceInStrings(QStringLiteral("PATTERN"), PatternFile);
-    const TCliRun Run = RunCli(QStringList { QStringLiteral("draw") } + Arguments + QStringList { QStringLiteral("-o"), Out });
+    const TCliRun Run
+        = RunCli(QStringList { QStringLiteral("draw") } + Arguments + QStringList { QStringLiteral("-o"), Out });
     QCOMPARE(Run.Errors, QString());
     QCOMPARE(Run.ExitCode, 0);
     QCOMPARE(Run.Output, QByteArray());
@@ -240,8 +238,8 @@ void TestCliDraw::RectangleCornersInAnyOrder()
     QStringList Outputs;
     for (const char *Corners : { "20,10,180,100", "180,100,20,10", "20,100,180,10" }) {
         Outputs << Sandbox.Path(QString::fromUtf8(Corners) + QStringLiteral(".png"));
-        QCOMPARE(RunCli(Words("draw --size 200x120 --pen 9 --rect") << QString::fromUtf8(Corners)
-                          << QStringLiteral("-o") << Outputs.back())
+        QCOMPARE(RunCli(Words("draw --size 200x120 --pen 9 --rect")
+                     << QString::fromUtf8(Corners) << QStringLiteral("-o") << Outputs.back())
                      .ExitCode,
             0);
     }
@@ -257,7 +255,7 @@ void TestCliDraw::Failures_data()
     QTest::addColumn<int>("ExitCode");
     QTest::addColumn<QString>("Error");
     QTest::newRow("points run together") << Words("--size 9x9 --line 1,1,5,5 -o OUT") << 2
-                               << QStringLiteral("kivo-cli: --line needs points as X,Y separated by blanks");
+                                         << QStringLiteral("kivo-cli: --line needs points as X,Y separated by blanks");
     QTest::newRow("no size or layer") << Words("--line 1,1~5,5 -o OUT") << 2
                                       << QStringLiteral("kivo-cli: no target given (--size WxH or --onto LAYER.png)");
     QTest::newRow("size and layer") << Words("--size 9x9 --onto ONTO --line 1,1~5,5 -o OUT") << 2
@@ -272,18 +270,21 @@ void TestCliDraw::Failures_data()
                                   << QStringLiteral("kivo-cli: --rect: 'x' is not a number");
     QTest::newRow("bad size") << Words("--size 0x9 --line 1,1~5,5 -o OUT") << 2
                               << QStringLiteral("kivo-cli: --size needs WIDTHxHEIGHT in pixels, not '0x9'");
-    QTest::newRow("pen beyond its range") << Words("--size 9x9 --line 1,1~5,5 --pen 51 -o OUT") << 2
-                                          << QStringLiteral("kivo-cli: --pen needs a whole number from 2 to 50, not '51'");
+    QTest::newRow("pen beyond its range")
+        << Words("--size 9x9 --line 1,1~5,5 --pen 51 -o OUT") << 2
+        << QStringLiteral("kivo-cli: --pen needs a whole number from 2 to 50, not '51'");
     QTest::newRow("arrow beyond its range")
         << Words("--size 9x9 --line 1,1~5,5 --arrow 1001 -o OUT") << 2
         << QStringLiteral("kivo-cli: --arrow needs a whole number from 0 to 1000, not '1001'");
     QTest::newRow("alpha below the gauge") << Words("--size 9x9 --line 1,1~5,5 --alpha 9 -o OUT") << 2
                                            << QStringLiteral("kivo-cli: --alpha needs a whole number from 10 to 255");
-    QTest::newRow("middle-line colour 3") << Words("--size 9x9 --line 1,1~5,5 --middle-color 3 -o OUT") << 2
-                                          << QStringLiteral("kivo-cli: --middle-color needs a whole number from 1 to 2");
-    QTest::newRow("unknown style, read by draw and not by Qt") << Words("--size 9x9 --line 1,1~5,5 --style dotted -o OUT") << 2
-                                   << QStringLiteral("kivo-cli: --style needs normal, stipple, pattern or gradient, not "
-                                                     "'dotted'");
+    QTest::newRow("middle-line colour 3")
+        << Words("--size 9x9 --line 1,1~5,5 --middle-color 3 -o OUT") << 2
+        << QStringLiteral("kivo-cli: --middle-color needs a whole number from 1 to 2");
+    QTest::newRow("unknown style, read by draw and not by Qt")
+        << Words("--size 9x9 --line 1,1~5,5 --style dotted -o OUT") << 2
+        << QStringLiteral("kivo-cli: --style needs normal, stipple, pattern or gradient, not "
+                          "'dotted'");
     QTest::newRow("colour by name") << Words("--size 9x9 --line 1,1~5,5 --color1 red -o OUT") << 2
                                     << QStringLiteral("kivo-cli: --color1 needs #AARRGGBB or #RRGGBB, not 'red'");
     QTest::newRow("not a PNG") << Words("--size 9x9 --line 1,1~5,5 -o out.jpg") << 2

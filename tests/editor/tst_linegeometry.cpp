@@ -124,8 +124,8 @@ void TestLineGeometry::SettingPointsDropsRepeats_data()
     QTest::addColumn<QPolygonF>("Kept");
     QTest::newRow("repeats in a row") << QPolygonF { { 1, 1 }, { 1, 1 }, { 5, 2 }, { 5, 2 }, { 5, 2 }, { 9, 9 } }
                                       << QPolygonF { { 1, 1 }, { 5, 2 }, { 9, 9 } };
-    QTest::newRow("a point met again later stays") << QPolygonF { { 1, 1 }, { 5, 2 }, { 1, 1 } }
-                                                   << QPolygonF { { 1, 1 }, { 5, 2 }, { 1, 1 } };
+    QTest::newRow("a point met again later stays")
+        << QPolygonF { { 1, 1 }, { 5, 2 }, { 1, 1 } } << QPolygonF { { 1, 1 }, { 5, 2 }, { 1, 1 } };
     QTest::newRow("a click without a move") << QPolygonF { { 3, 4 }, { 3, 4 } } << QPolygonF { { 3, 4 } };
 }
 
@@ -143,8 +143,8 @@ void TestLineGeometry::ArrowShortensTheStroke_data()
     QTest::addColumn<QPolygonF>("Points");
     QTest::addColumn<int>("Size");
     QTest::addColumn<QPolygonF>("Stroke");
-    QTest::newRow("two points, size 14: 15 short") << QPolygonF { { 10, 20 }, { 90, 20 } } << 14
-                                                   << QPolygonF { { 10, 20 }, { 75, 20 } };
+    QTest::newRow("two points, size 14: 15 short")
+        << QPolygonF { { 10, 20 }, { 90, 20 } } << 14 << QPolygonF { { 10, 20 }, { 75, 20 } };
     QTest::newRow("size 3: 4 short") << QPolygonF { { 10, 20 }, { 90, 20 } } << 3
                                      << QPolygonF { { 10, 20 }, { 86, 20 } };
     QTest::newRow("size 0: 1 short") << QPolygonF { { 20, 10 }, { 20, 50 } } << 0
@@ -158,8 +158,7 @@ void TestLineGeometry::ArrowShortensTheStroke_data()
         << QPolygonF { { 0, 0 }, QPointF(50, 10) + QPointF(-50, -10) * (15 / std::hypot(50.0, 10.0)) };
     QTest::newRow("back at the tip: towards the last segment")
         << QPolygonF { { 0, 0 }, { 50, 0 }, { 0, 0 } } << 100 << QPolygonF { { 0, 0 }, { 101, 0 } };
-    QTest::newRow("largest size") << QPolygonF { { 0, 0 }, { 5000, 0 } } << 1000
-                                  << QPolygonF { { 0, 0 }, { 3999, 0 } };
+    QTest::newRow("largest size") << QPolygonF { { 0, 0 }, { 5000, 0 } } << 1000 << QPolygonF { { 0, 0 }, { 3999, 0 } };
 }
 
 void TestLineGeometry::ArrowShortensTheStroke()
@@ -168,7 +167,8 @@ void TestLineGeometry::ArrowShortensTheStroke()
     QFETCH(int, Size);
     QFETCH(QPolygonF, Stroke);
     const TLineObject Object = ArrowLine(Points, Size);
-    QVERIFY2(Difference(Object.StrokePoints(), Stroke).isEmpty(), qPrintable(Difference(Object.StrokePoints(), Stroke)));
+    QVERIFY2(
+        Difference(Object.StrokePoints(), Stroke).isEmpty(), qPrintable(Difference(Object.StrokePoints(), Stroke)));
     QCOMPARE(Object.ArrowHead().front(), Points.back());
     QCOMPARE(Line(Points).StrokePoints(), Points);
 }
@@ -199,16 +199,15 @@ void TestLineGeometry::OuterEdgeOfOpenLine_data()
     QTest::addColumn<QPolygonF>("Points");
     QTest::addColumn<qreal>("Width");
     QTest::addColumn<QPolygonF>("Edge");
-    QTest::newRow("straight: left side out, right side back") << QPolygonF { { 0, 10 }, { 20, 10 } } << 4.0
-                                                              << QPolygonF { { 0, 8 }, { 20, 8 }, { 20, 12 }, { 0, 12 } };
+    QTest::newRow("straight: left side out, right side back")
+        << QPolygonF { { 0, 10 }, { 20, 10 } } << 4.0 << QPolygonF { { 0, 8 }, { 20, 8 }, { 20, 12 }, { 0, 12 } };
     // Rightwards, then down: the left (upper) side is outside the turn and
     // bevelled, the right side is cut where its segments cross.
     QTest::newRow("bevel outside, cut inside")
         << QPolygonF { { 0, 0 }, { 10, 0 }, { 10, 10 } } << 2.0
         << QPolygonF { { 0, -1 }, { 10, -1 }, { 11, 0 }, { 11, 10 }, { 9, 10 }, { 9, 1 }, { 0, 1 } };
-    QTest::newRow("straight on through a vertex") << QPolygonF { { 0, 0 }, { 5, 0 }, { 10, 0 } } << 2.0
-                                                  << QPolygonF { { 0, -1 }, { 5, -1 }, { 10, -1 }, { 10, 1 }, { 5, 1 },
-                                                         { 0, 1 } };
+    QTest::newRow("straight on through a vertex") << QPolygonF { { 0, 0 }, { 5, 0 },
+        { 10, 0 } } << 2.0 << QPolygonF { { 0, -1 }, { 5, -1 }, { 10, -1 }, { 10, 1 }, { 5, 1 }, { 0, 1 } };
 }
 
 void TestLineGeometry::OuterEdgeOfOpenLine()
@@ -228,10 +227,10 @@ void TestLineGeometry::OuterRingOfClosedLine_data()
     // The square 10 wide, band 2 wide: 12 x 12 less four bevelled corners.
     QTest::newRow("square, clockwise") << QPolygonF { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }
                                        << QRectF(-1, -1, 12, 12) << 142.0;
-    QTest::newRow("square, anticlockwise") << QPolygonF { { 0, 0 }, { 0, 10 }, { 10, 10 }, { 10, 0 } }
-                                           << QRectF(-1, -1, 12, 12) << 142.0;
-    QTest::newRow("start repeated at the end") << QPolygonF { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 }, { 0, 0 } }
-                                               << QRectF(-1, -1, 12, 12) << 142.0;
+    QTest::newRow("square, anticlockwise")
+        << QPolygonF { { 0, 0 }, { 0, 10 }, { 10, 10 }, { 10, 0 } } << QRectF(-1, -1, 12, 12) << 142.0;
+    QTest::newRow("start repeated at the end")
+        << QPolygonF { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 }, { 0, 0 } } << QRectF(-1, -1, 12, 12) << 142.0;
 }
 
 void TestLineGeometry::OuterRingOfClosedLine()
@@ -285,9 +284,9 @@ void TestLineGeometry::ClosedLineDashes_data()
     QTest::newRow("ends in a gap") << QList<qreal> { 6, 4 }
                                    << QList<QPolygonF> { { { 0, 0 }, { 6, 0 } }, { { 10, 0 }, { 10, 6 } },
                                           { { 10, 10 }, { 4, 10 } }, { { 0, 10 }, { 0, 4 } } };
-    QTest::newRow("last dash runs on into the first") << QList<qreal> { 7, 4 }
-                                                      << QList<QPolygonF> { { { 0, 7 }, { 0, 0 }, { 7, 0 } },
-                                                             { { 10, 1 }, { 10, 8 } }, { { 8, 10 }, { 1, 10 } } };
+    QTest::newRow("last dash runs on into the first")
+        << QList<qreal> { 7, 4 }
+        << QList<QPolygonF> { { { 0, 7 }, { 0, 0 }, { 7, 0 } }, { { 10, 1 }, { 10, 8 } }, { { 8, 10 }, { 1, 10 } } };
 }
 
 void TestLineGeometry::ClosedLineDashes()

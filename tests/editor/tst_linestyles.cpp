@@ -329,7 +329,8 @@ void TestLineStyles::GradientAlongTheLine()
         const qreal Along = (X + 0.5 - 10) / 80;
         const qreal T = RightToLeft ? 1 - Along : Along;
         const QRgb Expected = qRgba(int(std::lround(255 * T)), 0, int(std::lround(255 - 255 * T)), 255);
-        QVERIFY2(Layer.Pixel(X, 30) == Expected, qPrintable(Hex(Layer.Pixel(X, 30)) + QLatin1Char(' ') + Hex(Expected)));
+        QVERIFY2(
+            Layer.Pixel(X, 30) == Expected, qPrintable(Hex(Layer.Pixel(X, 30)) + QLatin1Char(' ') + Hex(Expected)));
     }
 }
 
@@ -484,7 +485,8 @@ void TestLineStyles::ArrowSizeIsClamped()
     const QPolygonF Long { { -2000, 30 }, { 60, 30 } };
     const TBitmap32 Largest = Drawn(Long, WithArrow(Style(lsNormal, 6), 1000));
     QCOMPARE(FirstDifference(Drawn(Long, WithArrow(Style(lsNormal, 6), INT_MAX)), Largest), QString());
-    QCOMPARE(FirstDifference(Drawn(Long, WithArrow(Style(lsNormal, 6), -5)), Drawn(Long, WithArrow(Style(lsNormal, 6), 0))),
+    QCOMPARE(
+        FirstDifference(Drawn(Long, WithArrow(Style(lsNormal, 6), -5)), Drawn(Long, WithArrow(Style(lsNormal, 6), 0))),
         QString());
 }
 
