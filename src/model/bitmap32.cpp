@@ -176,19 +176,26 @@ QImage TBitmap32::NewTile(int Index) const
 
 int TBitmap32::StoredTileCount() const
 {
-    int Count = 0;
-    for (size_t I = 0; I < FTiles.Count(); ++I)
-        Count += FTiles.Tile(I) != nullptr;
-    return Count;
+    return int(FTiles.Kept().size());
 }
 
 qint64 TBitmap32::StoredBytes() const
 {
     qint64 Bytes = 0;
-    for (size_t I = 0; I < FTiles.Count(); ++I)
-        if (const QImage *Tile = FTiles.Tile(I))
-            Bytes += Tile->sizeInBytes();
+    for (const size_t Index : FTiles.Kept())
+        Bytes += FTiles.Tile(Index)->sizeInBytes();
     return Bytes;
+}
+
+std::vector<QRect> TBitmap32::StoredTileAreas() const
+{
+    std::vector<QRect> Areas;
+    for (const size_t Index : FTiles.Kept()) {
+        const QImage *Tile = FTiles.Tile(Index);
+        const QPoint Corner(int(Index % size_t(FColumns)) * FTileWidth, int(Index / size_t(FColumns)) * FTileHeight);
+        Areas.emplace_back(Corner, Tile->size());
+    }
+    return Areas;
 }
 
 QRgb TBitmap32::Pixel(int X, int Y) const

@@ -86,6 +86,10 @@ public:
     // The tiles that hold pixels, and their bytes (shared ones counted).
     int StoredTileCount() const;
     qint64 StoredBytes() const;
+    // The areas of those tiles, row by row, in this bitmap's pixels: outside
+    // them every pixel is transparent. One area, the whole bitmap, for a
+    // picture held whole. Costs what the tiles cost, not the bitmap's size.
+    std::vector<QRect> StoredTileAreas() const;
 
     // The pixel at (X, Y); 0 (transparent) outside the bitmap.
     QRgb Pixel(int X, int Y) const;

@@ -54,7 +54,7 @@ private:
     TPictureHeader Damaged();
 
     QIODevice &FDevice;
-    TPictureHeader FHeader { TFormat::JPEG, {}, 1, {} };
+    TPictureHeader FHeader { TFormat::JPEG, {}, 1, {}, false };
     bool FOrientationSeen = false;
 };
 
@@ -121,6 +121,7 @@ bool TJPEGScanner::ReadFrame(int Length)
     const quint32 Height = qFromBigEndian<quint16>(Frame + 1);
     const quint32 Width = qFromBigEndian<quint16>(Frame + 3);
     FHeader.Problem = SizeProblem("JPEG", Width, Height);
+    FHeader.NoPixels = Width == 0 || Height == 0;
     FHeader.Size = QSize(int(Width), int(Height));
     return FHeader.Problem.isEmpty();
 }
@@ -149,7 +150,7 @@ TPictureHeader TJPEGScanner::Damaged()
 // The IHDR chunk follows the signature: length 13, "IHDR", width, height.
 TPictureHeader ReadPNGHeader(QIODevice &Device)
 {
-    TPictureHeader Header { TFormat::PNG, {}, 1, {} };
+    TPictureHeader Header { TFormat::PNG, {}, 1, {}, false };
     const QByteArray Chunk = Device.read(16);
     if (Chunk.size() < 16) {
         Header.Problem = QStringLiteral("the file ends inside the PNG header");
@@ -163,6 +164,7 @@ TPictureHeader ReadPNGHeader(QIODevice &Device)
     const quint32 Width = qFromBigEndian<quint32>(Bytes + 8);
     const quint32 Height = qFromBigEndian<quint32>(Bytes + 12);
     Header.Problem = SizeProblem("PNG", Width, Height);
+    Header.NoPixels = Width == 0 || Height == 0;
     if (Header.Problem.isEmpty())
         Header.Size = QSize(int(Width), int(Height));
     return Header;

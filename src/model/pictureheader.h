@@ -17,6 +17,7 @@ struct TPictureHeader
     QSize Size; // as stored, before any orientation
     int Orientation = 1; // EXIF orientation 1..8 (JPEG only); 1 is upright
     QString Problem; // why a JPEG or PNG header is unusable; empty when it is fine
+    bool NoPixels = false; // the header gives a width or a height of 0 (a Problem too)
 };
 
 // Reads the header at the current position of Device. Format stays Unknown

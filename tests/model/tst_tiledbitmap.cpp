@@ -21,6 +21,7 @@ private slots:
     void SamePixelsAsWhole_data();
     void SamePixelsAsWhole();
     void TilesFollowTheContent();
+    void StoredTileAreasAreTheKeptTiles();
     void CopiesShareTilesUntilDrawnOn();
     void LargeStackCostsItsContent();
 };
@@ -161,6 +162,23 @@ void TestTiledBitmap::TilesFollowTheContent()
     Layer.Clear();
     QCOMPARE(Layer.StoredTileCount(), 0);
     QCOMPARE(Layer.Pixel(10 * Tile, 10 * Tile), QRgb(0));
+}
+
+void TestTiledBitmap::StoredTileAreasAreTheKeptTiles()
+{
+    TBitmap32 Layer(3 * Tile + 4, 2 * Tile + 6);
+    QCOMPARE(Layer.StoredTileAreas(), std::vector<QRect>());
+    Layer.SetPixel(3 * Tile + 3, 2 * Tile + 5, 0xFF000000);
+    Layer.SetPixel(Tile + 8, Tile, 0x80FFFFFF);
+    Layer.SetPixel(0, 0, 0x01000000);
+    const std::vector<QRect> Kept
+        = { QRect(0, 0, Tile, Tile), QRect(Tile, Tile, Tile, Tile), QRect(3 * Tile, 2 * Tile, 4, 6) };
+    QCOMPARE(Layer.StoredTileAreas(), Kept);
+    QCOMPARE(TBitmap32(Layer).StoredTileAreas(), Kept);
+    Layer.Clear();
+    QCOMPARE(Layer.StoredTileAreas(), std::vector<QRect>());
+    Layer.Clear(0xFF102030);
+    QCOMPARE(Layer.StoredTileAreas(), std::vector<QRect> { Layer.BoundsRect() });
 }
 
 void TestTiledBitmap::CopiesShareTilesUntilDrawnOn()
