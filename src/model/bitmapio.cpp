@@ -1,10 +1,13 @@
 #include "bitmapio.h"
 
 #include "bitmap32.h"
+#include "jpegbandwriter.h"
 #include "kivoerror.h"
+#include "photometadata.h"
 #include "picturereader.h"
 #include "writeservice.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -79,6 +82,27 @@ TWriteResult SavePNGFromBitmap(const TBitmap32 &Bitmap, const QString &FileName)
         QImageWriter Writer(&Device, "png");
         return Writer.write(Bitmap.Image()) ? QString() : Writer.errorString();
     });
+}
+
+TWriteResult SaveJPEGFromBitmap(
+    const TBitmap32 &Bitmap, const QString &FileName, const QString &MetadataSource, QString *MetadataProblem)
+{
+    constexpr int Quality = 80;
+    if (Bitmap.Empty())
+        return TWriteResult::Failure(FileName, QStringLiteral("the picture is empty"));
+    const TPhotoMetadata Metadata = TPhotoMetadata::Read(MetadataSource);
+    QString Problem = Metadata.Problem();
+    const QImage Picture = Bitmap.Image();
+    QByteArray Jpeg;
+    QBuffer Buffer(&Jpeg);
+    Buffer.open(QIODevice::WriteOnly);
+    const QString Error = WriteJpeg(Buffer, Picture, Quality);
+    if (!Error.isEmpty())
+        return TWriteResult::Failure(FileName, Error);
+    Jpeg = Metadata.WrittenInto(Jpeg, Picture, Problem);
+    if (MetadataProblem)
+        *MetadataProblem = Problem;
+    return WriteFileAtomically(FileName, Jpeg);
 }
 
 std::unique_ptr<TBitmap32> ScaleBitmapToFit(const TBitmap32 &Bitmap, QPoint MaxSize)

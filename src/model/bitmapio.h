@@ -41,6 +41,18 @@ bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName);
 // refused.
 TWriteResult SavePNGFromBitmap(const TBitmap32 &Bitmap, const QString &FileName);
 
+// Writes Bitmap, seen upright, as a JPEG of quality 80 through the write
+// service, with the metadata (TPhotoMetadata) of the picture file
+// MetadataSource in its header: the date, the camera and the position stay,
+// while the orientation, the pixel size and the EXIF thumbnail follow the
+// new pixels. MetadataSource is read before FileName is written, so it may
+// be the file being overwritten; empty for none. Metadata that cannot be
+// read or put in is left out without stopping the write; MetadataProblem,
+// when given, tells what was left out (empty when nothing was). An empty
+// bitmap is refused.
+TWriteResult SaveJPEGFromBitmap(const TBitmap32 &Bitmap, const QString &FileName, const QString &MetadataSource,
+    QString *MetadataProblem = nullptr);
+
 // A new bitmap holding Bitmap scaled by the largest factor f (single
 // precision) at which it fits MaxSize: ceil(width * f) by ceil(height * f),
 // transparent where the source is, drawn in blend mode. Small bitmaps are

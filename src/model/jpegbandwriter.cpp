@@ -166,3 +166,15 @@ QString TJpegBandWriter::Finish()
     F->Guarded([this] { jpeg_finish_compress(&F->Info); });
     return F->Error;
 }
+
+QString WriteJpeg(QIODevice &Device, const QImage &Picture, int Quality)
+{
+    const QImage Pixels = Picture.convertToFormat(QImage::Format_ARGB32);
+    std::vector<const QRgb *> Rows;
+    Rows.reserve(size_t(Pixels.height()));
+    for (int Y = 0; Y < Pixels.height(); ++Y)
+        Rows.push_back(reinterpret_cast<const QRgb *>(Pixels.constScanLine(Y)));
+    TJpegBandWriter Writer(Device, Pixels, Quality);
+    Writer.WriteRows(Rows.data(), int(Rows.size()));
+    return Writer.Finish();
+}

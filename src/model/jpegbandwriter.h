@@ -39,3 +39,7 @@ private:
     struct TState;
     std::unique_ptr<TState> F;
 };
+
+// Picture encoded whole into Device as TJpegBandWriter encodes it, its
+// alpha ignored: empty when all of it was written, else why not.
+QString WriteJpeg(QIODevice &Device, const QImage &Picture, int Quality);

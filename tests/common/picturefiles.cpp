@@ -22,11 +22,6 @@ QByteArray Number(quint32 Value, int Bytes, bool Motorola)
     return Result;
 }
 
-QByteArray Segment(uchar Marker, const QByteArray &Content)
-{
-    return QByteArray(1, char(0xFF)) + char(Marker) + BigEndian16(quint16(Content.size() + 2)) + Content;
-}
-
 quint32 Crc32(const QByteArray &Bytes)
 {
     quint32 Crc = 0xFFFFFFFFu;
@@ -52,6 +47,11 @@ QByteArray JpegBytes(const QImage &Image)
     return Bytes;
 }
 
+QByteArray JpegSegment(uchar Marker, const QByteArray &Content)
+{
+    return QByteArray(1, char(0xFF)) + char(Marker) + BigEndian16(quint16(Content.size() + 2)) + Content;
+}
+
 QByteArray WithSegmentsAfterStart(const QByteArray &Jpeg, const QByteArray &Segments)
 {
     return Jpeg.left(2) + Segments + Jpeg.mid(2);
@@ -63,12 +63,12 @@ QByteArray ExifOrientationSegment(int Orientation, bool Motorola)
     QByteArray Tiff = QByteArray(Motorola ? "MM" : "II") + Number(42, 2, Motorola) + Number(8, 4, Motorola);
     Tiff += Number(1, 2, Motorola) + Number(0x0112, 2, Motorola) + Number(3, 2, Motorola) + Number(1, 4, Motorola);
     Tiff += Number(quint32(Orientation), 2, Motorola) + Number(0, 2, Motorola) + Number(0, 4, Motorola);
-    return Segment(0xE1, QByteArray("Exif\0\0", 6) + Tiff);
+    return JpegSegment(0xE1, QByteArray("Exif\0\0", 6) + Tiff);
 }
 
 QByteArray CommentSegments(qint64 Total)
 {
-    const QByteArray One = Segment(0xFE, QByteArray(65533, 'c'));
+    const QByteArray One = JpegSegment(0xFE, QByteArray(65533, 'c'));
     QByteArray Segments;
     Segments.reserve(Total + One.size());
     while (Segments.size() < Total)

@@ -9,6 +9,9 @@
 // Image encoded as a JPEG of quality 95.
 QByteArray JpegBytes(const QImage &Image);
 
+// A JPEG header segment: the marker, the length, Content.
+QByteArray JpegSegment(uchar Marker, const QByteArray &Content);
+
 // Jpeg with Segments inserted right after its start marker.
 QByteArray WithSegmentsAfterStart(const QByteArray &Jpeg, const QByteArray &Segments);
 
