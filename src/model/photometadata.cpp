@@ -186,8 +186,8 @@ QByteArray TPhotoMetadata::WrittenInto(const QByteArray &Jpeg, const QImage &Pic
         Image->setIptcData(F->Iptc);
         Image->setXmpData(UprightXmp(F->Xmp, Picture.size()));
         if (!Image->iccProfileDefined() && !F->ColourProfile.isEmpty()) {
-            Exiv2::DataBuf Profile(reinterpret_cast<const Exiv2::byte *>(F->ColourProfile.constData()),
-                long(F->ColourProfile.size()));
+            Exiv2::DataBuf Profile(
+                reinterpret_cast<const Exiv2::byte *>(F->ColourProfile.constData()), long(F->ColourProfile.size()));
             Image->setIccProfile(Profile, false);
         }
         Image->writeMetadata();

@@ -131,8 +131,7 @@ QStringList MetadataLines(const QString &File)
 {
     const auto Image = Exiv2::ImageFactory::open(QFile::encodeName(File).toStdString());
     Image->readMetadata();
-    static const QStringList Offsets
-        = { "Exif.Image.ExifTag", "Exif.Image.GPSTag", "Exif.Photo.InteroperabilityTag" };
+    static const QStringList Offsets = { "Exif.Image.ExifTag", "Exif.Image.GPSTag", "Exif.Photo.InteroperabilityTag" };
     QStringList Lines;
     for (const Exiv2::Exifdatum &Datum : Image->exifData())
         if (Datum.groupName() != "Thumbnail" && !Offsets.contains(QString::fromStdString(Datum.key())))
@@ -217,19 +216,18 @@ void TestPhotoMetadata::KeepsMetadata_data()
     QTest::addColumn<QStringList>("Changes");
     QTest::addColumn<QSize>("ThumbnailSize");
 
-    const QStringList UprightCamera = { "Exif.Image.Orientation=1", "Exif.Photo.PixelXDimension=48",
-        "Exif.Photo.PixelYDimension=64" };
+    const QStringList UprightCamera
+        = { "Exif.Image.Orientation=1", "Exif.Photo.PixelXDimension=48", "Exif.Photo.PixelYDimension=64" };
     QTest::newRow("camera photo turned upright") << CameraPhoto() << QSize(48, 64) << UprightCamera << QSize(48, 64);
     QTest::newRow("larger than the thumbnail")
         << CameraPhoto() << QSize(400, 200)
         << QStringList { "Exif.Image.Orientation=1", "Exif.Photo.PixelXDimension=400",
                "Exif.Photo.PixelYDimension=200" }
         << QSize(160, 80);
-    QTest::newRow("EXIF, IPTC and XMP")
-        << EditedWith(CameraPhoto(), SetCaptionsAndXmp) << QSize(48, 64)
-        << UprightCamera
+    QTest::newRow("EXIF, IPTC and XMP") << EditedWith(CameraPhoto(), SetCaptionsAndXmp) << QSize(48, 64)
+                                        << UprightCamera
             + QStringList { "Xmp.tiff.Orientation=1", "Xmp.exif.PixelXDimension=48", "Xmp.exif.PixelYDimension=64" }
-        << QSize(48, 64);
+                                        << QSize(48, 64);
     QTest::newRow("only captions and XMP, no EXIF made up")
         << EditedWith(OldPhoto(), SetCaptionsAndXmp) << QSize(48, 64)
         << QStringList { "Xmp.tiff.Orientation=1", "Xmp.exif.PixelXDimension=48", "Xmp.exif.PixelYDimension=64" }
@@ -288,12 +286,13 @@ void TestPhotoMetadata::SavesPixelsDespiteMetadata_data()
         << QStringList();
     const QByteArray Camera = CameraPhoto();
     QTest::newRow("EXIF cut short") << "photo.jpg"
-                                    << WithSegmentsAfterStart(Jpeg, JpegSegment(0xE1, Camera.mid(Camera.indexOf(Exif), 80)))
+                                    << WithSegmentsAfterStart(
+                                           Jpeg, JpegSegment(0xE1, Camera.mid(Camera.indexOf(Exif), 80)))
                                     << true << QStringList();
     QTest::newRow("XMP that is not XML, EXIF fine")
         << "photo.jpg"
-        << WithSegmentsAfterStart(CameraPhoto(),
-               JpegSegment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta><rdf:RDF", 48)))
+        << WithSegmentsAfterStart(
+               CameraPhoto(), JpegSegment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta><rdf:RDF", 48)))
         << true << QStringList { "Exif.Image.Make=FieldCam", "Exif.Photo.DateTimeOriginal=2019:07:14 09:26:53" };
     QTest::newRow("segment running past the end")
         << "photo.jpg" << Jpeg.left(2) + QByteArray("\xFF\xE1\xFF\xF0", 4) + Exif + QByteArray(100, 'x') << true
