@@ -40,10 +40,9 @@ TForm_DrawNr::TForm_DrawNr(QWidget *AOwner)
 
 void TForm_DrawNr::CreateControls()
 {
-    CheckBox_Pref = Place(new QCheckBox(QStringLiteral("Prefix"), this), QStringLiteral("CheckBox_Pref"),
-        QRect(8, 13, 62, 20));
-    ComboBox_Prefix
-        = Place(new QComboBox(this), QStringLiteral("ComboBox_Prefix"), QRect(72, 4, 55, 38));
+    CheckBox_Pref
+        = Place(new QCheckBox(QStringLiteral("Prefix"), this), QStringLiteral("CheckBox_Pref"), QRect(8, 13, 62, 20));
+    ComboBox_Prefix = Place(new QComboBox(this), QStringLiteral("ComboBox_Prefix"), QRect(72, 4, 55, 38));
     SetLargeFont(ComboBox_Prefix);
     for (char Letter = 'A'; Letter <= 'Z'; ++Letter)
         ComboBox_Prefix->addItem(QString(QLatin1Char(Letter)));

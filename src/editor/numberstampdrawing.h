@@ -15,5 +15,4 @@ class TBitmap32;
 // (draw colour 1) at 2p points, with the top-left corner of its box at
 // At - (2p, 2p). Working's font takes that size; its face stays. Returns
 // the area drawn on, clipped to Working, for the layer's change report.
-QRect DrawNumberStamp(
-    TBitmap32 &Working, QPoint At, int PenSize, const QString &Text, QRgb DiscColor, QRgb TextColor);
+QRect DrawNumberStamp(TBitmap32 &Working, QPoint At, int PenSize, const QString &Text, QRgb DiscColor, QRgb TextColor);

@@ -47,8 +47,9 @@ TCover CoverAt(const TBitmap32 &Layer, QPoint Pixel)
 
 QString Describe(TCover Cover)
 {
-    return Cover == TCover::Whole ? QStringLiteral("whole") : Cover == TCover::Edge ? QStringLiteral("edge")
-                                                                                   : QStringLiteral("none");
+    return Cover == TCover::Whole ? QStringLiteral("whole")
+        : Cover == TCover::Edge   ? QStringLiteral("edge")
+                                  : QStringLiteral("none");
 }
 
 QRect InkBox(const TBitmap32 &Layer)
@@ -95,9 +96,9 @@ void TestNumberStampDrawing::DiscCentreAndRadius()
             if (Layer.BoundsRect().contains(Pixel))
                 QVERIFY2(CoverAt(Layer, Pixel) == Cover,
                     qPrintable(QStringLiteral("(%1, %2) is %3, not %4")
-                            .arg(Pixel.x())
-                            .arg(Pixel.y())
-                            .arg(Describe(CoverAt(Layer, Pixel)), Describe(Cover))));
+                                   .arg(Pixel.x())
+                                   .arg(Pixel.y())
+                                   .arg(Describe(CoverAt(Layer, Pixel)), Describe(Cover))));
 }
 
 void TestNumberStampDrawing::TextCorner_data()
