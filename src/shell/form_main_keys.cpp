@@ -99,6 +99,10 @@ void TForm_Main::TypedCharacter(QChar Key)
         ToggleLayerPanel();
     } else if (Key == QLatin1Char('.')) {
         FFrame_MainImage32->ToggleDescribeLayer();
+    } else if (Key == QLatin1Char('+')) {
+        FFrame_MainImage32->BitmapLayerControlUpDown(1);
+    } else if (Key == QLatin1Char('-')) {
+        FFrame_MainImage32->BitmapLayerControlUpDown(-1);
     }
 }
 

@@ -35,6 +35,7 @@ void TFrame_MainImage32::Reset()
 {
     FImageSlidePanel->Reset();
     PageControl_Right->setCurrentWidget(TabSheet_LayerControll);
+    FreeLayerControl();
     PageControl_Main->setCurrentWidget(TabSheet_MainView);
 }
 

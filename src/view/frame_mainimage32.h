@@ -31,6 +31,7 @@ class TBitmapLayer;
 class TDrawInputFilter;
 class TFrame_ChoosePGPosition;
 class TFrame_GSLayer;
+class TFrame_VisibleLayerControl;
 class TGroupDecoder;
 class TImage32;
 class TLayerGroup;
@@ -66,7 +67,8 @@ public:
     // group and its frame and every layer above the background. Until the
     // next Build, drawing and the clicks on the map do nothing.
     void Unbuild();
-    // Composes every layer; does nothing while no map is built, nor when
+    // Composes every layer, hides the quick-watch overlays and makes a new
+    // blend-layer control; does nothing while no map is built, nor when
     // reached from an event handled by a running draw. PNG layers that
     // cannot be read are named in one error box after drawing.
     void Draw();
@@ -77,8 +79,14 @@ public:
     // groups it had not drawn by then are drawn by the next Draw; until
     // then their layers may hold part of their new picture.
     void StopDraw();
-    // Returns the side panels to rest.
+    // Returns the side panels to rest; the blend-layer control goes.
     void Reset();
+    // The blend-layer control on "LayerControll", made anew by every
+    // complete draw; null before one and after Reset.
+    TFrame_VisibleLayerControl *LayerControl() const { return FLayerControl; }
+    // The keys "+" (Step 1) and "-" (Step -1): the blend-layer control
+    // watches the next or previous main layer, or clears its quick-watch.
+    void BitmapLayerControlUpDown(int Step);
 
     // Told while a draw that has lasted longer than the delay (about half a
     // second) waits for PNG layers: Done of Total layer groups drawn. In
@@ -200,6 +208,9 @@ private:
     void DrawLayers(QStringList &Unreadable);
     void DrawGroup(TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe, QStringList &Unreadable);
     void ShowDescribeLayer();
+    void CreateLayerControl();
+    void FreeLayerControl();
+    void PasteDirectInSplitView();
     void CentreOnce();
     void ApplyZoom(float Scale, std::optional<QPointF> Anchor);
     QPointF ViewportCentre() const;
@@ -244,6 +255,7 @@ private:
     QPushButton *Panel_MapLayer = nullptr;
     QTabWidget *PageControl_Right = nullptr;
     QWidget *TabSheet_LayerControll = nullptr;
+    TFrame_VisibleLayerControl *FLayerControl = nullptr;
     QWidget *TabSheet_SpotPics = nullptr;
     QWidget *TabSheet_Global = nullptr;
     QScrollArea *ScrollBox_MainImage = nullptr;

@@ -33,6 +33,7 @@ void TFrame_MainImage32::Build(TMapDocument &Document)
 void TFrame_MainImage32::Unbuild()
 {
     Frame_ChoosePGPosition->StopChoosing();
+    FreeLayerControl();
     delete FMapFrame_GSLayer;
     FMapFrame_GSLayer = nullptr;
     if (FMgmt) {
@@ -55,6 +56,7 @@ void TFrame_MainImage32::Unbuild()
 
 void TFrame_MainImage32::BuildLayers(TMapDocument &Document)
 {
+    FreeLayerControl();
     delete FMapFrame_GSLayer;
     FMapFrame_GSLayer = nullptr;
     FLayerCache.Clear();

@@ -145,6 +145,7 @@ void TFrame_MainImage32::DrawLayers(QStringList &Unreadable)
     for (TLayerGroupBase *Group : Groups)
         DrawGroup(*Group, Decoder, Describe, Unreadable);
     ShowDescribeLayer();
+    CreateLayerControl();
     // The map comes out complete: the background, read while the layers
     // were, is taken now, waiting for it if it is not read yet.
     FImage32_Main->Layers().Background();

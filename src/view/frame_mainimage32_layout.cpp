@@ -77,6 +77,8 @@ QWidget *TFrame_MainImage32::CreateRightColumn()
     Panel_MapLayer->setStyleSheet(QStringLiteral("background: yellow;"));
     PageControl_Right = Named(new QTabWidget(Panel_Right), "PageControl_Right");
     TabSheet_LayerControll = Named(new QWidget(PageControl_Right), "TabSheet_LayerControll");
+    new QVBoxLayout(TabSheet_LayerControll);
+    TabSheet_LayerControll->layout()->setContentsMargins(0, 0, 0, 0);
     TabSheet_SpotPics = Named(new QWidget(PageControl_Right), "TabSheet_SpotPics");
     CreateImageSlide();
     TabSheet_Global = Named(new QWidget(PageControl_Right), "TabSheet_Global");

@@ -7,6 +7,7 @@
 #include "model/layergroupmgmt.h"
 #include "shell/form_main.h"
 #include "view/frame_mainimage32.h"
+#include "view/frame_visiblelayercontrol.h"
 #include "view/image32.h"
 
 #include <QDialog>
@@ -27,6 +28,7 @@ private slots:
     void DigitStepsThroughItsGroup();
     void KeysBeforeAnyMapDoNothing();
     void ZeroFoldsAndDotTogglesDescriptions();
+    void PlusAndMinusStepTheQuickWatch();
     void LettersMoveTheFocusToTheMapBox();
     void TextFieldsKeepTheirKeys();
     void LetterUnfoldsTheFoldedPanel();
@@ -129,6 +131,35 @@ void TestForm_MainKeys::ZeroFoldsAndDotTogglesDescriptions()
     QCOMPARE(Describe->Visible(), !Shown);
     QTest::keyClick(Form.Button_MapLoad, '.');
     QCOMPARE(Describe->Visible(), Shown);
+}
+
+// "+" watches the main layer after the one the group shows and clears the
+// quick-watch again; "-" has nothing before the first main layer.
+void TestForm_MainKeys::PlusAndMinusStepTheQuickWatch()
+{
+    TProgram Program;
+    Program.AddGroupsMap(QStringLiteral("Chain"), 2);
+    TMapFixture(Program.Sandbox, QStringLiteral("maps/Chain"))
+        .WriteLayerGroupList({ QStringLiteral("<g draworder=\"1\" selectalldraw=\"1\">G1</g>"),
+            QStringLiteral("<g draworder=\"2\">G2</g>") });
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    ShowActive(Form);
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Chain")));
+    Form.Button_MapLoad->setFocus();
+    QTest::keyClick(Form.Button_MapLoad, '1');
+    const TVisualLayers &Visual = Form.LayerGroupMgmt()->GetLayerGroup(0)->LayerGroupVisualPresentation.VisualLayers;
+    QCOMPARE(Visual.LayerBase_DrawedMainLayer->Caption(), QStringLiteral("A"));
+    TFrame_VisibleLayerControl *Control = Form.Frame_MainImage32()->LayerControl();
+    QTest::keyClick(Form.Button_MapLoad, '-');
+    QVERIFY(!Control->QuickWatchShown());
+    QTest::keyClick(Form.Button_MapLoad, '+');
+    QVERIFY(Control->QuickWatchShown());
+    QVERIFY(Visual.LayerOverlayBlend->Visible());
+    QCOMPARE(Visual.LayerOverlayBlend_DrawedMainLayer->Caption(), QStringLiteral("B"));
+    QTest::keyClick(Form.Button_MapLoad, '+');
+    QVERIFY(!Control->QuickWatchShown());
+    QVERIFY(!Visual.LayerOverlayBlend->Visible());
 }
 
 void TestForm_MainKeys::LettersMoveTheFocusToTheMapBox()
