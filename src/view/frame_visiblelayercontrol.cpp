@@ -302,8 +302,8 @@ void TFrame_VisibleLayerControl::HideOverlays()
         return;
     }
     for (int I = 0; I < TreeView_MainLayer->topLevelItemCount(); ++I)
-        if (TBitmapLayer *Overlay
-            = GroupOf(*TreeView_MainLayer->topLevelItem(I))->LayerGroupVisualPresentation.VisualLayers.LayerOverlayBlend)
+        if (TBitmapLayer *Overlay = GroupOf(*TreeView_MainLayer->topLevelItem(I))
+                                        ->LayerGroupVisualPresentation.VisualLayers.LayerOverlayBlend)
             Overlay->SetVisible(false);
 }
 

@@ -149,7 +149,8 @@ private:
     {
         Fixture.AddGroup(Group, Group);
         Fixture.AddMainlayer(Group, Dir, Dir, { QStringLiteral("none") }, { QStringLiteral("png") });
-        Sandbox.WritePng(QStringLiteral("Map/layers/%1/%2/png.png").arg(Group, Dir), Size, Size, QColor::fromRgba(Colour));
+        Sandbox.WritePng(
+            QStringLiteral("Map/layers/%1/%2/png.png").arg(Group, Dir), Size, Size, QColor::fromRgba(Colour));
     }
 };
 
@@ -248,8 +249,8 @@ void TestViewLayerControl::ClicksThatDoNothing()
     QFETCH(QString, Caption);
     TControlMap Map;
     Map.Load();
-    QTreeWidgetItem *Node = Caption.isEmpty() ? Map.Tree()->findItems(Group, Qt::MatchExactly).value(0)
-                                              : Map.Node(Group, Caption);
+    QTreeWidgetItem *Node
+        = Caption.isEmpty() ? Map.Tree()->findItems(Group, Qt::MatchExactly).value(0) : Map.Node(Group, Caption);
     QVERIFY(Node);
     Map.Control().TreeView_MainLayerClick(Node);
     QVERIFY(TreeMode(Map));
@@ -315,8 +316,8 @@ void TestViewLayerControl::StepsToTheNeighbour_data()
         << QStringLiteral("Autumn") << QStringLiteral("Rain") << 1 << QStringLiteral("Weather/Sun");
     QTest::newRow("+: only the first group has a next")
         << QStringLiteral("Spring") << QStringLiteral("Sun") << 1 << QStringLiteral("Seasons/Summer");
-    QTest::newRow("+: both show their last") << QStringLiteral("Summer") << QStringLiteral("Sun") << 1
-                                             << QStringLiteral("-");
+    QTest::newRow("+: both show their last")
+        << QStringLiteral("Summer") << QStringLiteral("Sun") << 1 << QStringLiteral("-");
     QTest::newRow("-: both have a previous")
         << QStringLiteral("Summer") << QStringLiteral("Sun") << -1 << QStringLiteral("Weather/Rain");
     QTest::newRow("-: only the first group has a previous")
