@@ -137,4 +137,19 @@ QImage textIcon()
     return image;
 }
 
+// A stroke that fades in from nothing to orange, as the gradient style with a
+// transparent start draws it.
+QImage gradientIcon()
+{
+    QImage image = icon();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fade(QPointF(3, 20), QPointF(21, 4));
+    fade.setColorAt(0, QColor(255, 215, 0, 0));
+    fade.setColorAt(1, QColor(230, 80, 30));
+    p.setPen(QPen(QBrush(fade), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3, 20), QPointF(21, 4));
+    return image;
+}
+
 } // namespace demo

@@ -16,5 +16,6 @@ QImage redLineIcon();
 QImage blueDashIcon();
 QImage greenAreaIcon();
 QImage textIcon();
+QImage gradientIcon();
 
 } // namespace demo

@@ -93,6 +93,7 @@ void addEditorAssets(FileJobs &jobs)
     jobs.push_back(imageFile(QStringLiteral("preseticons/blue_dashes.png"), blueDashIcon));
     jobs.push_back(imageFile(QStringLiteral("preseticons/green_area.png"), greenAreaIcon));
     jobs.push_back(imageFile(QStringLiteral("preseticons/text.png"), textIcon));
+    jobs.push_back(imageFile(QStringLiteral("preseticons/gradient.png"), gradientIcon));
 }
 
 void addPictures(FileJobs &jobs)

@@ -39,6 +39,56 @@ void flag(QXmlStreamWriter &xml, const QString &name, bool value, bool byDefault
         xml.writeAttribute(name, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+struct DemoPreset
+{
+    QString name;
+    std::vector<std::pair<QString, QString>> values;
+};
+
+// One preset or two per line style, each with its icon from "preseticons".
+// The elements stand in the order in which the editor writes them, with the
+// options of the preset's own style only and the arrow size only with the
+// arrow, so a preset leaves the other styles' options alone.
+std::vector<DemoPreset> demoPresets()
+{
+    return {
+        { QStringLiteral("Red route"),
+            { { "pensize", "7" }, { "doarrow", "1" }, { "arrowsize", "18" }, { "alpha", "255" }, { "drawstyle", "0" },
+                { "middlelineline", "1" }, { "middlelinelineperc", "30" }, { "farbe1", "$00DC1E1E" },
+                { "farbe2", "clWhite" }, { "preseticonname", "red_line.png" } } },
+        { QStringLiteral("Blue trail"),
+            { { "pensize", "6" }, { "doarrow", "0" }, { "alpha", "255" }, { "drawstyle", "1" }, { "stipplecnt", "6" },
+                { "middleline", "0" }, { "middlelineperc", "50" }, { "outerlinestipple", "1" },
+                { "middlelinecolor", "1" }, { "farbe1", "$001E50D2" }, { "farbe2", "clWhite" },
+                { "preseticonname", "blue_dashes.png" } } },
+        { QStringLiteral("Meadow"),
+            { { "pensize", "24" }, { "doarrow", "0" }, { "alpha", "200" }, { "drawstyle", "2" },
+                { "patternfilename", "grass.bmp" }, { "patternoutline", "1" }, { "farbe1", "$00286E1E" },
+                { "farbe2", "clBlack" }, { "preseticonname", "green_area.png" } } },
+        { QStringLiteral("Fading track"),
+            { { "pensize", "16" }, { "doarrow", "1" }, { "arrowsize", "24" }, { "alpha", "255" }, { "drawstyle", "3" },
+                { "gradienttransstart", "1" }, { "gradienttransend", "0" }, { "farbe1", "$00E6501E" },
+                { "farbe2", "$00FFD700" }, { "preseticonname", "gradient.png" } } },
+        { QStringLiteral("Label"),
+            { { "pensize", "3" }, { "doarrow", "0" }, { "alpha", "255" }, { "drawstyle", "0" },
+                { "middlelineline", "0" }, { "middlelinelineperc", "50" }, { "farbe1", "clBlack" },
+                { "farbe2", "clWhite" }, { "preseticonname", "text.png" } } },
+    };
+}
+
+void writePresets(QXmlStreamWriter &xml)
+{
+    xml.writeStartElement(QStringLiteral("presets"));
+    for (const DemoPreset &preset : demoPresets()) {
+        xml.writeStartElement(QStringLiteral("preset"));
+        xml.writeAttribute(QStringLiteral("name"), preset.name);
+        for (const auto &[id, text] : preset.values)
+            xml.writeTextElement(id, text);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
 void writeEditorSettings(QXmlStreamWriter &xml)
 {
     xml.writeStartElement(QStringLiteral("layereditor"));
@@ -50,7 +100,7 @@ void writeEditorSettings(QXmlStreamWriter &xml)
     xml.writeTextElement(QStringLiteral("defcol1"), QStringLiteral("$00FF0000"));
     xml.writeTextElement(QStringLiteral("defcol2"), QStringLiteral("clBlack"));
     xml.writeEndElement();
-    xml.writeEmptyElement(QStringLiteral("presets"));
+    writePresets(xml);
     xml.writeEndElement();
 }
 
