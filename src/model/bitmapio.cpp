@@ -5,12 +5,12 @@
 #include "kivoerror.h"
 #include "photometadata.h"
 #include "picturereader.h"
+#include "pngwriter.h"
 #include "writeservice.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -78,10 +78,7 @@ TWriteResult SavePNGFromBitmap(const TBitmap32 &Bitmap, const QString &FileName)
 {
     if (Bitmap.Empty())
         return TWriteResult::Failure(FileName, QStringLiteral("the picture is empty"));
-    return WriteFileAtomically(FileName, [&Bitmap](QIODevice &Device) {
-        QImageWriter Writer(&Device, "png");
-        return Writer.write(Bitmap.Image()) ? QString() : Writer.errorString();
-    });
+    return WriteFileAtomically(FileName, [&Bitmap](QIODevice &Device) { return WritePNG(Device, Bitmap); });
 }
 
 TWriteResult SaveJPEGFromBitmap(

@@ -36,9 +36,9 @@ TBitmapReading ReadJPEGOnWorker(const QString &FileName);
 // Reads the PNG FileName with its alpha channel into Bitmap; false on any error.
 bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName);
 
-// Writes Bitmap as a PNG with alpha channel through the write service, so
-// that a failed write leaves an existing file as it was. An empty bitmap is
-// refused.
+// Writes Bitmap as a PNG layer (pngwriter.h: 8-bit RGBA, deflated on
+// several threads) through the write service, so that a failed write leaves
+// an existing file as it was. An empty bitmap is refused.
 TWriteResult SavePNGFromBitmap(const TBitmap32 &Bitmap, const QString &FileName);
 
 // Writes Bitmap, seen upright, as a JPEG of quality 80 through the write
