@@ -18,9 +18,6 @@
 
 namespace {
 
-// The rounding the rectangle tool asks for.
-constexpr qreal RectangleRounding = 1;
-
 // What every shape is drawn with.
 struct TDrawing
 {
@@ -84,7 +81,7 @@ void DrawShape(TBitmap32 &Layer, const TDrawShape &Shape, const TDrawing &Drawin
         Line.SetPoints(EllipseOutline(Shape.Points[0], Shape.Points[1]));
     else {
         const QRectF Rect = QRectF(Shape.Points[0], Shape.Points[1]).normalized();
-        Line.SetPoints(RoundedRectOutline(Rect.topLeft(), Rect.bottomRight(), RectangleRounding));
+        Line.SetPoints(RoundedRectOutline(Rect.topLeft(), Rect.bottomRight(), RectangleToolRounding));
     }
     Line.SetClosed(Shape.Kind != TKind::Line);
     DrawStyledLine(Layer, Line, Drawing.Style, Drawing.C1, Drawing.C2, Drawing.Pattern);

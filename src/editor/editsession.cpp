@@ -210,6 +210,11 @@ void TEditSession::ClearWorking()
     FWorking->Changed(Drawn);
 }
 
+void TEditSession::WorkingDrawn()
+{
+    FWorking->Changed(AroundAll(FWorking->Bitmap().StoredTileAreas()));
+}
+
 bool TEditSession::Idle() const
 {
     return !FPending && !FPendingState && !Pasting();

@@ -94,6 +94,11 @@ public:
     // or reload.
     bool Pending() const { return FPending; }
     void MarkPending() { FPending = true; }
+    // Makes the working layer transparent, reporting the area it showed.
+    void ClearWorking();
+    // A tool drew into the working layer: reports the area of its drawn
+    // tiles as changed.
+    void WorkingDrawn();
     // Offers the commit and the reload while Active and hides the other
     // tools; ending it leaves rubber mode, shows the target again and
     // releases the rubber button.
@@ -170,7 +175,6 @@ private:
     void BlendIntoTarget(const TBitmap32 &Source);
     void ReplaceTargetByWorking();
     void Remember(TUndoStep Step);
-    void ClearWorking();
     void LeaveRubberMode();
     void DropRubberCopy();
     void EndPendingWork();

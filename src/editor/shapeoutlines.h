@@ -21,3 +21,7 @@ QPolygonF EllipseOutline(const QPointF &A, const QPointF &B);
 // bottom left, bottom right, top right and top left, in this order, joined by
 // the straight sides.
 QPolygonF RoundedRectOutline(const QPointF &TopLeft, const QPointF &BottomRight, qreal Percentage);
+
+// The Percentage the rectangle tool, "kivo-cli draw --rect" and the border
+// of pasted pictures ask for, raised by the outline to its least, 5.
+constexpr qreal RectangleToolRounding = 1;

@@ -8,6 +8,11 @@ QString TDialogSeam::InputBox(const QString &Caption, const QString &Prompt, con
     return InputQuery(Caption, Prompt, Value) ? Value : Default;
 }
 
+TMsgDlgBtn TDialogSeam::MessageDlgWithDefault(const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons, TMsgDlgBtn)
+{
+    return MessageDlg(Text, Type, Buttons);
+}
+
 namespace {
 
 // Writes every text to standard error and cancels every question.

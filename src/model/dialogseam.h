@@ -27,6 +27,11 @@ public:
     // A box of the given type and buttons; returns the button pressed, or
     // mbNone when the box was closed without one.
     virtual TMsgDlgBtn MessageDlg(const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons) = 0;
+    // The same with Default (one of Buttons) as the button that Enter
+    // presses and that answers Escape; the plain box where the seam has no
+    // such choice.
+    virtual TMsgDlgBtn MessageDlgWithDefault(
+        const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons, TMsgDlgBtn Default);
     // The application's standard error box: the text of an error that
     // stopped an operation; the program goes on afterwards.
     virtual void ShowError(const QString &Text) = 0;

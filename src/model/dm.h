@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class TMapDocument;
+
 // The notes editor behind TDM::ShowNotes: shows the note at FileNamePath
 // modally and returns true when the user saved it.
 using TNotesEditor = std::function<bool(const QString &FileNamePath)>;
@@ -40,6 +42,9 @@ public:
     TPrgConfig FPrgConfig;
     // The model holds no windows: the program installs its editor here.
     TNotesEditor FNotesEditor;
+    // The loaded map while one is loaded, else null; the main window sets
+    // it. Not owned.
+    const TMapDocument *FLoadedMap = nullptr;
 
 private:
     void DataModuleCreate();

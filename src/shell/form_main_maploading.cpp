@@ -138,6 +138,8 @@ void TForm_Main::FreeLoadedMap()
     delete FFrame_GSLayers;
     FFrame_GSLayers = nullptr;
     FMapDocument.reset();
+    if (DM)
+        DM->FLoadedMap = nullptr;
     Panel_FrameCheckInfo->clear();
     CloseMapNotes();
 }
@@ -177,6 +179,8 @@ bool TForm_Main::CreateLayerPanelFor(const TMap &Map)
         return false;
     }
     FMapDocument = std::make_unique<TMapDocument>(Map);
+    if (DM)
+        DM->FLoadedMap = FMapDocument.get();
     FFrame_GSLayers = new TFrame_GSLayers(Panel_Layers, FMapDocument->Mgmt(), [this] { LayerFrameChanged(); });
     FLayerPanelLayout->addWidget(FFrame_GSLayers, 1);
     return true;

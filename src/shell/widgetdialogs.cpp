@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -68,13 +69,24 @@ void TWidgetDialogs::ShowMessage(const QString &Text)
 
 TMsgDlgBtn TWidgetDialogs::MessageDlg(const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons)
 {
+    return MessageDlgWithDefault(Text, Type, Buttons, TMsgDlgBtn::mbNone);
+}
+
+TMsgDlgBtn TWidgetDialogs::MessageDlgWithDefault(
+    const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons, TMsgDlgBtn Default)
+{
     const TDlgLook Look = LookOf(Type);
     QMessageBox Box(
         Look.Icon, QString::fromLatin1(Look.Title), Text, QMessageBox::NoButton, QApplication::activeWindow());
     UseProgramLook(Box);
     for (const auto &[Btn, Standard] : ButtonMap)
-        if (Buttons.testFlag(Btn))
-            Box.addButton(Standard);
+        if (Buttons.testFlag(Btn)) {
+            QPushButton *Button = Box.addButton(Standard);
+            if (Btn == Default) {
+                Box.setDefaultButton(Button);
+                Box.setEscapeButton(Button);
+            }
+        }
     Box.exec();
     const QMessageBox::StandardButton Pressed = Box.standardButton(Box.clickedButton());
     for (const auto &[Btn, Standard] : ButtonMap)

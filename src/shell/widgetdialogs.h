@@ -10,6 +10,8 @@ class TWidgetDialogs final : public TDialogSeam
 public:
     void ShowMessage(const QString &Text) override;
     TMsgDlgBtn MessageDlg(const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons) override;
+    TMsgDlgBtn MessageDlgWithDefault(
+        const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons, TMsgDlgBtn Default) override;
     void ShowError(const QString &Text) override;
     bool InputQuery(const QString &Caption, const QString &Prompt, QString &Value) override;
     QString OpenFileName(const QString &Caption, const QString &Folder, const QString &Filter) override;

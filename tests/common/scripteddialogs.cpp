@@ -25,6 +25,13 @@ TMsgDlgBtn TScriptedDialogs::MessageDlg(const QString &Text, TMsgDlgType, TMsgDl
     return TMsgDlgBtn::mbNone;
 }
 
+TMsgDlgBtn TScriptedDialogs::MessageDlgWithDefault(
+    const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons, TMsgDlgBtn Default)
+{
+    DefaultButtons.append(Default);
+    return MessageDlg(Text, Type, Buttons);
+}
+
 void TScriptedDialogs::ShowError(const QString &Text)
 {
     Shown.append({ QStringLiteral("error"), {}, Text });
@@ -40,16 +47,20 @@ bool TScriptedDialogs::InputQuery(const QString &Caption, const QString &Prompt,
     return true;
 }
 
-QString TScriptedDialogs::OpenFileName(const QString &Caption, const QString &, const QString &)
+QString TScriptedDialogs::OpenFileName(const QString &Caption, const QString &Folder, const QString &Filter)
 {
     Shown.append({ QStringLiteral("open"), Caption, {} });
+    FileDialogFolders.append(Folder);
+    FileDialogFilters.append(Filter);
     return TextAnswers.isEmpty() ? QString() : TextAnswers.dequeue();
 }
 
 QString TScriptedDialogs::SaveFileName(
-    const QString &Caption, const QString &, const QString &ProposedName, const QString &)
+    const QString &Caption, const QString &Folder, const QString &ProposedName, const QString &Filter)
 {
     Shown.append({ QStringLiteral("save"), Caption, ProposedName });
+    FileDialogFolders.append(Folder);
+    FileDialogFilters.append(Filter);
     return TextAnswers.isEmpty() ? QString() : TextAnswers.dequeue();
 }
 

@@ -24,6 +24,8 @@ public:
 
     void ShowMessage(const QString &Text) override;
     TMsgDlgBtn MessageDlg(const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons) override;
+    TMsgDlgBtn MessageDlgWithDefault(
+        const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons, TMsgDlgBtn Default) override;
     void ShowError(const QString &Text) override;
     bool InputQuery(const QString &Caption, const QString &Prompt, QString &Value) override;
     QString OpenFileName(const QString &Caption, const QString &Folder, const QString &Filter) override;
@@ -40,6 +42,11 @@ public:
     QList<TShown> Shown;
     // The text each input box opened with, in order.
     QStringList InputPresets;
+    // The default button of each box that named one, in order.
+    QList<TMsgDlgBtn> DefaultButtons;
+    // The folder and the filter each file dialog opened with, in order.
+    QStringList FileDialogFolders;
+    QStringList FileDialogFilters;
     QQueue<TMsgDlgBtn> ButtonAnswers;
     QQueue<QString> TextAnswers; // input boxes, file and folder dialogs
     QQueue<bool> TextListAnswers;

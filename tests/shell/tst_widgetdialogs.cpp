@@ -18,6 +18,8 @@ private slots:
     void BoxesKeepTheProgramLook();
     void InputQueryFitsItsTitle_data();
     void InputQueryFitsItsTitle();
+    void DefaultButtonTakesEnterAndEscape_data();
+    void DefaultButtonTakesEnterAndEscape();
 };
 
 void TestWidgetDialogs::BoxesKeepTheProgramLook_data()
@@ -86,6 +88,29 @@ void TestWidgetDialogs::InputQueryFitsItsTitle()
     QCOMPARE(Dialogs.InputQuery(Title, QStringLiteral("Enter Name:"), Value), Confirmed);
     QCOMPARE(Value, Confirmed ? QStringLiteral("Old Mill") : QStringLiteral("Mill"));
     QVERIFY2(Width > TitleWidth + 100, qPrintable(QString::number(Width)));
+}
+
+void TestWidgetDialogs::DefaultButtonTakesEnterAndEscape_data()
+{
+    QTest::addColumn<int>("Key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// A box that names its default button ("No" of "No" and "OK") gives that
+// answer to Enter and to Escape, so that a hasty key loses nothing.
+void TestWidgetDialogs::DefaultButtonTakesEnterAndEscape()
+{
+    QFETCH(int, Key);
+    QTimer::singleShot(0, [Key] {
+        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(Box);
+        QTest::keyClick(Box, Qt::Key(Key));
+    });
+    TWidgetDialogs Dialogs;
+    QCOMPARE(Dialogs.MessageDlgWithDefault(QStringLiteral("Trotzdem weiter?"), TMsgDlgType::mtWarning,
+                 TMsgDlgBtn::mbNo | TMsgDlgBtn::mbOK, TMsgDlgBtn::mbNo),
+        TMsgDlgBtn::mbNo);
 }
 
 QTEST_MAIN(TestWidgetDialogs)

@@ -1,0 +1,103 @@
+#include "form_layereditor32.h"
+
+#include "styledline.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+// The picture's mouse events, in image positions (the picture is shown at
+// scale 1).
+bool TForm_LayerEditor32::Image_MainMouseEvent(QEvent *Event)
+{
+    const QEvent::Type Type = Event->type();
+    if (Type != QEvent::MouseButtonPress && Type != QEvent::MouseButtonDblClick && Type != QEvent::MouseMove
+        && Type != QEvent::MouseButtonRelease)
+        return false;
+    const auto &Mouse = static_cast<const QMouseEvent &>(*Event);
+    const QPoint Position = Mouse.position().toPoint();
+    if (Type == QEvent::MouseMove)
+        Image_MainMouseMove(Position);
+    else if (Type == QEvent::MouseButtonRelease)
+        Image_MainMouseUp(Mouse.button(), Position);
+    else
+        Image_MainMouseDown(Mouse.button(), Position);
+    return true;
+}
+
+// The right button grabs the picture for panning; the left one starts the
+// tool that is down. Nothing while a picture is being pasted: its frame
+// takes the mouse.
+void TForm_LayerEditor32::Image_MainMouseDown(Qt::MouseButton Button, QPoint Position)
+{
+    if (FSession->Pasting())
+        return;
+    if (Button == Qt::RightButton) {
+        OldMousePos = Position;
+        DoMoveAnsicht = true;
+        CanDrawActive = false;
+        return;
+    }
+    if (Button != Qt::LeftButton)
+        return;
+    FPressedPosition = Position;
+    MyLine = std::make_unique<TLineObject>();
+    CanDrawActive = true;
+    FDrawMode = nullptr;
+    if (ToolButton_Rubber->isChecked()) {
+        FSession->PressRubber();
+        return;
+    }
+    FSession->PressTool();
+    if (ToolButton_DrawLine->isChecked())
+        FDrawMode = &TForm_LayerEditor32::DrawLine;
+}
+
+// Panning keeps the grabbed image point under the pointer.
+void TForm_LayerEditor32::Image_MainMouseMove(QPoint Position)
+{
+    if (DoMoveAnsicht) {
+        QScrollBar *Horizontal = ScrollBox_Main->horizontalScrollBar();
+        QScrollBar *Vertical = ScrollBox_Main->verticalScrollBar();
+        Horizontal->setValue(Horizontal->value() + OldMousePos.x() - Position.x());
+        Vertical->setValue(Vertical->value() + OldMousePos.y() - Position.y());
+        return;
+    }
+    if (CanDrawActive && FDrawMode)
+        (this->*FDrawMode)(Position.x(), Position.y());
+}
+
+void TForm_LayerEditor32::Image_MainMouseUp(Qt::MouseButton Button, QPoint)
+{
+    if (FSession->Pending())
+        SetPendingState(true);
+    if (!DoMoveAnsicht)
+        CanDrawActive = false;
+    if (Button == Qt::RightButton)
+        DoMoveAnsicht = false;
+}
+
+// The line follows the pointer from the press; only the last one stays.
+void TForm_LayerEditor32::DrawLine(int X, int Y)
+{
+    if (!MyLine)
+        return;
+    FSession->MarkPending();
+    FSession->ClearWorking();
+    DrawLineBetween(FPressedPosition, QPointF(X, Y));
+}
+
+void TForm_LayerEditor32::DrawStyledLine()
+{
+    ::DrawStyledLine(
+        FSession->Working().Bitmap(), *MyLine, LineStyleSettings(), GetDrawColor(1), GetDrawColor(2), FPattern);
+    FSession->WorkingDrawn();
+}
+
+void TForm_LayerEditor32::DrawLineBetween(const QPointF &A, const QPointF &B)
+{
+    ::DrawLineBetween(
+        FSession->Working().Bitmap(), *MyLine, A, B, LineStyleSettings(), GetDrawColor(1), GetDrawColor(2), FPattern);
+    FSession->WorkingDrawn();
+}
