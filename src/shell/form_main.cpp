@@ -3,6 +3,7 @@
 #include "form_prginfo.h"
 #include "formcolors.h"
 #include "mapcombobox.h"
+#include "photoedit.h"
 #include "resourcepictures.h"
 
 #include "model/dialogseam.h"
@@ -51,6 +52,7 @@ TForm_Main::~TForm_Main()
     qApp->removeEventFilter(this);
     ComboBox_MapSelection->disconnect();
     FShowNotesBinding.Unbind();
+    FEditPhotoshotBinding.Unbind();
     FShowQuickSpotBinding.Unbind();
     FWatchPictureGroupBinding.Unbind();
     FreeLoadedMap();
@@ -74,6 +76,7 @@ void TForm_Main::SetHooks()
         ShowPicturesNonBlocking({ Spot->FileOrDirNamePath() }, 0, QSize(), Spot->FileOrDirNamePath(), Spot->Caption());
     });
     FShowNotesBinding.Bind([](const QString &NoteFileNamePath) { DM->ShowNotes(NoteFileNamePath); });
+    FEditPhotoshotBinding.Bind([](TForm_Photoshot *Viewer) { EditPhotoshotImage(*Viewer); });
 }
 
 void TForm_Main::ShowSplash()

@@ -5,6 +5,7 @@
 #include "model/mapnotes.h"
 #include "panel/hookbinder.h"
 #include "panel/hooks.h"
+#include "viewer/form_photoshot.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -192,6 +193,7 @@ private:
     THookBinder<TDoWatchPictureGroup> FWatchPictureGroupBinding { DoWatchPictureGroup };
     THookBinder<TDoShowQuickSpotPicture> FShowQuickSpotBinding { DoShowQuickSpotPicture };
     THookBinder<TDoShowNotes> FShowNotesBinding { DoShowNotes };
+    THookBinder<TDoEditPhotoshotImage> FEditPhotoshotBinding { DoEditPhotoshotImage };
     TForm_PrgInfo *Form_PrgInfo;
     TFrame_MainImage32 *FFrame_MainImage32 = nullptr;
     QVBoxLayout *FLayerPanelLayout = nullptr;

@@ -1,0 +1,181 @@
+#include "common/sandbox.h"
+#include "common/scripteddialogs.h"
+
+#include "editor/form_layereditor32.h"
+#include "model/dm.h"
+#include "shell/photoedit.h"
+#include "viewer/form_photoshot.h"
+#include "viewer/statuspathlabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImageReader>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+// The viewer's "Edit Image": the shown picture in the layer editor, and on
+// OK the result as a JPEG over the shown file after a question, or under a
+// name chosen in the save dialog, which a failed write offers again.
+class TestPhotoEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void SaveAfterEditing_data();
+    void SaveAfterEditing();
+    void SnapshotAlwaysAsksForAName();
+    void FailedWriteOffersTheDialogAgain();
+};
+
+namespace {
+
+// Runs Edit on the editor once it is shown modally, then leaves it with
+// "OK" or "Cancel".
+void WhenEditorShows(const std::function<void(TForm_LayerEditor32 &)> &Edit, bool Ok)
+{
+    QTimer::singleShot(0, [Edit, Ok] {
+        auto *Editor = qobject_cast<TForm_LayerEditor32 *>(QApplication::activeModalWidget());
+        QVERIFY(Editor);
+        Edit(*Editor);
+        Ok ? Editor->Button_Save->click() : Editor->Button_Close->click();
+    });
+}
+
+// "Clear the layer" (its question answered by the first Yes queued): the
+// edited picture becomes transparent, which a JPEG stores as black.
+void ClearTheLayer(TForm_LayerEditor32 &Editor)
+{
+    Editor.ToolButton_ClearAll->trigger();
+}
+
+QColor CentreColour(const QString &FileName)
+{
+    const QImage Image = QImageReader(FileName).read();
+    return Image.pixelColor(Image.width() / 2, Image.height() / 2);
+}
+
+bool IsBlack(const QColor &Colour)
+{
+    return Colour.red() < 16 && Colour.green() < 16 && Colour.blue() < 16;
+}
+
+} // namespace
+
+void TestPhotoEdit::SaveAfterEditing_data()
+{
+    QTest::addColumn<bool>("EditorOk");
+    QTest::addColumn<bool>("ChooseFilename"); // ticked in the editor
+    QTest::addColumn<QString>("Overwrite"); // answer to the question; "" when not asked
+    QTest::addColumn<QString>("Chosen"); // the save dialog's answer; "" when not shown
+    QTest::addColumn<bool>("PhotoChanged");
+    QTest::addColumn<bool>("CopyWritten");
+    QTest::newRow("overwritten after Yes") << true << false << "Yes" << "" << true << false;
+    QTest::newRow("No goes to the save dialog") << true << false << "No" << "copy" << false << true;
+    QTest::newRow("Choose Filename ticked") << true << true << "" << "copy" << false << true;
+    QTest::newRow("save dialog cancelled") << true << true << "" << "-" << false << false;
+    QTest::newRow("editor cancelled") << false << false << "" << "" << false << false;
+}
+
+void TestPhotoEdit::SaveAfterEditing()
+{
+    QFETCH(bool, EditorOk);
+    QFETCH(bool, ChooseFilename);
+    QFETCH(QString, Overwrite);
+    QFETCH(QString, Chosen);
+    QFETCH(bool, PhotoChanged);
+    QFETCH(bool, CopyWritten);
+    TSandbox Sandbox;
+    TScriptedDialogs Dialogs;
+    TDM Dm(Sandbox.Path());
+    const QString Photo = Sandbox.WriteJpeg(QStringLiteral("Photos/door.jpg"), 80, 60, Qt::white);
+    const QString Copy = Sandbox.Path(QStringLiteral("Photos/door edited"));
+    const QByteArray Before = FileContent(Photo);
+    Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+    if (!Overwrite.isEmpty())
+        Dialogs.ButtonAnswers.enqueue(Overwrite == "Yes" ? TMsgDlgBtn::mbYes : TMsgDlgBtn::mbNo);
+    if (Chosen == "copy")
+        Dialogs.TextAnswers.enqueue(Copy);
+    TForm_Photoshot Viewer(nullptr, QStringList { Photo });
+    WhenEditorShows(
+        [&](TForm_LayerEditor32 &Editor) {
+            ClearTheLayer(Editor);
+            Editor.CheckBox_ChooseFilename->setChecked(ChooseFilename);
+        },
+        EditorOk);
+
+    EditPhotoshotImage(Viewer);
+
+    QCOMPARE(FileContent(Photo) != Before, PhotoChanged);
+    QCOMPARE(QFileInfo::exists(Copy + QStringLiteral(".jpg")), CopyWritten);
+    if (PhotoChanged) {
+        QVERIFY(IsBlack(CentreColour(Photo)));
+        QVERIFY(IsBlack(Viewer.Picture().pixelColor(40, 30)));
+    }
+    if (CopyWritten)
+        QVERIFY(IsBlack(CentreColour(Copy + QStringLiteral(".jpg"))));
+    QCOMPARE(Dialogs.Texts(QStringLiteral("dialog")).contains("You really want to overwrite the existing file?"),
+        !Overwrite.isEmpty());
+    QCOMPARE(Dialogs.Texts(QStringLiteral("save")).size(), Chosen.isEmpty() ? 0 : 1);
+}
+
+// A picture without a file of its own goes under a name of the program
+// folder that the user confirms; the box that would skip the dialog is
+// hidden.
+void TestPhotoEdit::SnapshotAlwaysAsksForAName()
+{
+    TSandbox Sandbox;
+    TScriptedDialogs Dialogs;
+    TDM Dm(Sandbox.Path());
+    TBitmap32 Snapshot;
+    Snapshot.Assign(QImage(QSize(40, 30), QImage::Format_ARGB32));
+    TForm_Photoshot Viewer(nullptr, Snapshot);
+    bool BoxHidden = false;
+    bool BoxTicked = false;
+    WhenEditorShows(
+        [&](TForm_LayerEditor32 &Editor) {
+            BoxHidden = Editor.CheckBox_ChooseFilename->isHidden();
+            BoxTicked = Editor.CheckBox_ChooseFilename->isChecked();
+        },
+        true);
+    EditPhotoshotImage(Viewer);
+    QVERIFY(BoxHidden);
+    QVERIFY(BoxTicked);
+    QCOMPARE(Dialogs.Texts(QStringLiteral("save")).size(), 1);
+    QCOMPARE(Dialogs.FileDialogFolders, QStringList { Sandbox.Path() });
+    QVERIFY(Dialogs.Shown.last().Text.startsWith(QStringLiteral("KIVO_Screenshot_")));
+}
+
+// The edited picture outlives a write that fails: the save dialog comes
+// again until the picture is written or the user gives up.
+void TestPhotoEdit::FailedWriteOffersTheDialogAgain()
+{
+    TSandbox Sandbox;
+    TScriptedDialogs Dialogs;
+    TDM Dm(Sandbox.Path());
+    const QString Photo = Sandbox.WriteJpeg(QStringLiteral("Photos/door.jpg"), 80, 60, Qt::white);
+    const QByteArray Before = FileContent(Photo);
+    Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+    const qsizetype ErrorsBefore = Dialogs.Texts(QStringLiteral("error")).size();
+    Dialogs.TextAnswers.enqueue(Sandbox.Path(QStringLiteral("Gone/edited.jpg")));
+    Dialogs.TextAnswers.enqueue(Sandbox.Path(QStringLiteral("Photos/edited.jpg")));
+    TForm_Photoshot Viewer(nullptr, QStringList { Photo });
+    WhenEditorShows(
+        [&](TForm_LayerEditor32 &Editor) {
+            ClearTheLayer(Editor);
+            Editor.CheckBox_ChooseFilename->setChecked(true);
+        },
+        true);
+    EditPhotoshotImage(Viewer);
+    QCOMPARE(Dialogs.Texts(QStringLiteral("save")).size(), 2);
+    QCOMPARE(Dialogs.Texts(QStringLiteral("error")).size(), ErrorsBefore + 1);
+    QVERIFY(Dialogs.Texts(QStringLiteral("error")).last().contains(QStringLiteral("Gone/edited.jpg")));
+    QVERIFY(IsBlack(CentreColour(Sandbox.Path(QStringLiteral("Photos/edited.jpg")))));
+    QCOMPARE(FileContent(Photo), Before);
+}
+
+QTEST_MAIN(TestPhotoEdit)
+#include "tst_photoedit.moc"
