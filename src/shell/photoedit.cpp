@@ -20,8 +20,8 @@ namespace {
 // Where a picture without a file of its own is proposed to go.
 QString ScreenshotPath()
 {
-    return DM->PrgFile(QStringLiteral("KIVO_Screenshot_")
-        + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_hhmmss")));
+    return DM->PrgFile(
+        QStringLiteral("KIVO_Screenshot_") + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_hhmmss")));
 }
 
 // The save dialog, starting at Target; empty when cancelled. A name
@@ -87,8 +87,8 @@ void EditPhotoshotImage(TForm_Photoshot &Viewer)
     bool ChooseFilename = Editor.CheckBox_ChooseFilename->isChecked();
     if (!ChooseFilename && !OverwriteConfirmed())
         ChooseFilename = true;
-    const std::optional<TSaved> Saved
-        = SaveEdited(Editor.TargetBitmap(), HasFile ? Shown : ScreenshotPath(), ChooseFilename, HasFile ? Shown : QString());
+    const std::optional<TSaved> Saved = SaveEdited(
+        Editor.TargetBitmap(), HasFile ? Shown : ScreenshotPath(), ChooseFilename, HasFile ? Shown : QString());
     if (!Saved)
         return;
     if (!Saved->ThroughDialog)

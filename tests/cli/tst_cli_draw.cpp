@@ -3,6 +3,7 @@
 #include "common/pixeldifference.h"
 #include "common/sandbox.h"
 
+#include "editor/editsession.h"
 #include "editor/lineobject.h"
 #include "editor/linestylesettings.h"
 #include "editor/patternfolder.h"
@@ -14,8 +15,8 @@
 #include <QtTest>
 
 // "kivo-cli draw": shapes drawn onto a new or a given picture exactly as the
-// layer editor draws them, each by DrawStyledLine into a cleared working
-// layer that is then drawn onto the picture by the blend rule.
+// layer editor draws them, each by DrawStyledLine into the cleared working
+// layer of an edit session, which then commits it.
 class TestCliDraw : public QObject
 {
     Q_OBJECT
@@ -108,24 +109,24 @@ void DrawShape(TBitmap32 &Working, const TShape &Shape, const TDrawing &Drawing,
     DrawStyledLine(Working, Line, Drawing.Style, Drawing.C1, Drawing.C2, Picture);
 }
 
-// The picture as the editor leaves it after drawing and committing each
-// shape in turn.
+// The picture as the editor's session leaves it after drawing each shape
+// into its cleared working layer and committing it.
 QImage EditorPicture(const TDrawing &Drawing, const QString &PatternFile)
 {
-    TBitmap32 Target;
+    TBitmap32 Start;
     if (Drawing.OntoLayer)
-        Target.Assign(LayerPicture());
+        Start.Assign(LayerPicture());
     else
-        Target.SetSize(Drawing.Size.width(), Drawing.Size.height());
+        Start.SetSize(Drawing.Size.width(), Drawing.Size.height());
     const TBitmap32 Picture = Pattern(Drawing, PatternFile);
-    TBitmap32 Working(Target.Width(), Target.Height());
-    Working.DrawMode = TDrawMode::dmBlend;
+    TEditSession Session(nullptr, Start);
     for (const TShape &Shape : Drawing.Shapes) {
-        Working.Clear();
-        DrawShape(Working, Shape, Drawing, Picture);
-        Target.Draw(0, 0, Working);
+        Session.ClearWorking();
+        DrawShape(Session.Working().Bitmap(), Shape, Drawing, Picture);
+        Session.MarkPending();
+        Session.Commit();
     }
-    return Target.Image().convertToFormat(QImage::Format_ARGB32);
+    return Session.TargetBitmap().Image().convertToFormat(QImage::Format_ARGB32);
 }
 
 // The words of Text; "~" stands for a blank inside a word.

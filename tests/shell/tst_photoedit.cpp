@@ -73,11 +73,16 @@ void TestPhotoEdit::SaveAfterEditing_data()
     QTest::addColumn<QString>("Chosen"); // the save dialog's answer; "" when not shown
     QTest::addColumn<bool>("PhotoChanged");
     QTest::addColumn<bool>("CopyWritten");
-    QTest::newRow("overwritten after Yes") << true << false << "Yes" << "" << true << false;
-    QTest::newRow("No goes to the save dialog") << true << false << "No" << "copy" << false << true;
-    QTest::newRow("Choose Filename ticked") << true << true << "" << "copy" << false << true;
-    QTest::newRow("save dialog cancelled") << true << true << "" << "-" << false << false;
-    QTest::newRow("editor cancelled") << false << false << "" << "" << false << false;
+    QTest::newRow("overwritten after Yes") << true << false << "Yes"
+                                           << "" << true << false;
+    QTest::newRow("No goes to the save dialog") << true << false << "No"
+                                                << "copy" << false << true;
+    QTest::newRow("Choose Filename ticked") << true << true << ""
+                                            << "copy" << false << true;
+    QTest::newRow("save dialog cancelled") << true << true << ""
+                                           << "-" << false << false;
+    QTest::newRow("editor cancelled") << false << false << ""
+                                      << "" << false << false;
 }
 
 void TestPhotoEdit::SaveAfterEditing()
