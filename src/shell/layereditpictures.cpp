@@ -41,8 +41,8 @@ void DrawOtherPNGLayers(TLayerEditPictures &Pictures, const TGSMainlayer &Mainla
     Mainlayer.DrawToLayer_EmbeddedGraphs(Pictures.Background);
 }
 
-void DrawShownLayers(TLayerEditPictures &Pictures, const TMapDocument &Document, const TGSMainlayer &Mainlayer,
-    const TLayerImg *Edited)
+void DrawShownLayers(
+    TLayerEditPictures &Pictures, const TMapDocument &Document, const TGSMainlayer &Mainlayer, const TLayerImg *Edited)
 {
     for (const TLayerGroupBase *Group : Document.GroupsInStackOrder()) {
         const TVisualLayers &Visual = Group->LayerGroupVisualPresentation.VisualLayers;
@@ -78,8 +78,8 @@ void LoadTarget(TLayerEditPictures &Pictures, const TLayerImg *Edited)
 
 } // namespace
 
-TLayerEditPictures ComposeLayerEditPictures(
-    const TBitmapLayerStack &Layers, const TMapDocument &Document, const TGSMainlayer &Mainlayer, const TLayerImg *LayerImg)
+TLayerEditPictures ComposeLayerEditPictures(const TBitmapLayerStack &Layers, const TMapDocument &Document,
+    const TGSMainlayer &Mainlayer, const TLayerImg *LayerImg)
 {
     TLayerEditPictures Pictures;
     Pictures.Refusal = BackgroundRefusal(Layers, Document);

@@ -31,5 +31,5 @@ struct TLayerEditPictures
 // becomes the target. Refused when the map's background file is missing or
 // could not be read, or when a PNG layer cannot be read or is not of the
 // map's size. Besides the two pictures, nothing of the map's size is made.
-TLayerEditPictures ComposeLayerEditPictures(
-    const TBitmapLayerStack &Layers, const TMapDocument &Document, const TGSMainlayer &Mainlayer, const TLayerImg *LayerImg);
+TLayerEditPictures ComposeLayerEditPictures(const TBitmapLayerStack &Layers, const TMapDocument &Document,
+    const TGSMainlayer &Mainlayer, const TLayerImg *LayerImg);

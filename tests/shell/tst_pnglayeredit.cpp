@@ -65,7 +65,8 @@ public:
         Sandbox.WriteJpeg(QStringLiteral("Map/background.jpg"), 80, 60, QColor::fromRgb(Grey));
         Fixture.WriteLayerGroupList({ QStringLiteral("<g draworder=\"1\">Base</g>") });
         Fixture.AddGroup("Base", "Base");
-        WriteMainlayer("layers/Base/Plain", { { "under", QRect(0, 0, 20, 20), Blue }, { "png", QRect(0, 0, 40, 40), Red } });
+        WriteMainlayer(
+            "layers/Base/Plain", { { "under", QRect(0, 0, 20, 20), Blue }, { "png", QRect(0, 0, 40, 40), Red } });
         WriteMainlayer("layers/Base/Other", { { "png", QRect(60, 40, 20, 20), Yellow } });
         WriteMainlayer("MainLayerGroup/Frame", { { "png", QRect(70, 50, 5, 5), White } });
         Loading.ReadMap(Fixture.MapPath());
@@ -92,9 +93,8 @@ public:
     {
         TGSMainlayer *Plain = Mainlayer("Base", "Plain");
         TLayerImg *Img = Index < 0 ? nullptr : Plain->GetLayerImg(Index);
-        EditPNGLayer(nullptr, Layers(), *Loading.Document, *Plain, Img, [this](TGSMainlayer *Edited) {
-            Done.append(Edited);
-        });
+        EditPNGLayer(
+            nullptr, Layers(), *Loading.Document, *Plain, Img, [this](TGSMainlayer *Edited) { Done.append(Edited); });
     }
 
     TSandbox Sandbox;
@@ -168,19 +168,23 @@ void TestPNGLayerEdit::ComposedPictures_data()
     QTest::addColumn<TPixels>("Target");
     const QPoint Corner(5, 5), Middle(30, 30), Free(50, 10), Frame(72, 52), Other(65, 45);
     QTest::newRow("the top layer of the shown main layer")
-        << "Base" << "Plain" << 1 << TPixels { { Corner, Blue }, { Middle, Grey }, { Frame, White } }
+        << "Base"
+        << "Plain" << 1 << TPixels { { Corner, Blue }, { Middle, Grey }, { Frame, White } }
         << TPixels { { Corner, Red }, { Middle, Red }, { Free, 0u } };
     QTest::newRow("the lower layer of the shown main layer")
-        << "Base" << "Plain" << 0 << TPixels { { Corner, Red }, { Middle, Red }, { Frame, White } }
+        << "Base"
+        << "Plain" << 0 << TPixels { { Corner, Red }, { Middle, Red }, { Frame, White } }
         << TPixels { { Corner, Blue }, { Middle, 0u } };
-    QTest::newRow("a new layer") << "Base" << "Plain" << -1 << TPixels { { Corner, Red }, { Free, Grey } }
+    QTest::newRow("a new layer") << "Base"
+                                 << "Plain" << -1 << TPixels { { Corner, Red }, { Free, Grey } }
                                  << TPixels { { Corner, 0u }, { Free, 0u } };
     QTest::newRow("a main layer the group does not show")
-        << "Base" << "Other" << 0 << TPixels { { Corner, Red }, { Other, Grey }, { Frame, White } }
+        << "Base"
+        << "Other" << 0 << TPixels { { Corner, Red }, { Other, Grey }, { Frame, White } }
         << TPixels { { Other, Yellow }, { Corner, 0u } };
     QTest::newRow("the global group's layer")
-        << "MainLayerGroup" << "Frame" << 0 << TPixels { { Corner, Red }, { Frame, Grey } }
-        << TPixels { { Frame, White }, { Corner, 0u } };
+        << "MainLayerGroup"
+        << "Frame" << 0 << TPixels { { Corner, Red }, { Frame, Grey } } << TPixels { { Frame, White }, { Corner, 0u } };
 }
 
 void TestPNGLayerEdit::ComposedPictures()
@@ -218,18 +222,19 @@ void TestPNGLayerEdit::SaveAfterEditing_data()
     QTest::newRow("own file overwritten without a dialog")
         << 1 << true << true << false << QStringList() << TAnswers() << 0 << "png.png" << true;
     QTest::newRow("a new layer under the proposed name")
-        << -1 << true << true << false << QStringList { "MainLayer2.png" } << TAnswers() << 1 << "MainLayer2.png" << true;
+        << -1 << true << true << false << QStringList { "MainLayer2.png" } << TAnswers() << 1 << "MainLayer2.png"
+        << true;
     QTest::newRow("a chosen folder is ignored and .png forced")
-        << 1 << true << true << true << QStringList { "/elsewhere/Fresh.PNG" } << TAnswers() << 1 << "Fresh.png" << true;
-    QTest::newRow("an existing file only after Yes")
-        << 1 << true << true << true << QStringList { "MainLayer" } << TAnswers { TMsgDlgBtn::mbYes } << 1
-        << "MainLayer.png" << true;
-    QTest::newRow("Cancel shows the dialog again")
-        << 1 << true << true << true << QStringList { "under.png", "Fresh" } << TAnswers { TMsgDlgBtn::mbCancel } << 2
-        << "Fresh.png" << true;
+        << 1 << true << true << true << QStringList { "/elsewhere/Fresh.PNG" } << TAnswers() << 1 << "Fresh.png"
+        << true;
+    QTest::newRow("an existing file only after Yes") << 1 << true << true << true << QStringList { "MainLayer" }
+                                                     << TAnswers { TMsgDlgBtn::mbYes } << 1 << "MainLayer.png" << true;
+    QTest::newRow("Cancel shows the dialog again") << 1 << true << true << true << QStringList { "under.png", "Fresh" }
+                                                   << TAnswers { TMsgDlgBtn::mbCancel } << 2 << "Fresh.png" << true;
     QTest::newRow("its own name without a question")
         << 1 << true << true << true << QStringList { "png" } << TAnswers() << 1 << "png.png" << true;
-    QTest::newRow("save dialog cancelled") << -1 << true << true << false << QStringList() << TAnswers() << 1 << "" << true;
+    QTest::newRow("save dialog cancelled")
+        << -1 << true << true << false << QStringList() << TAnswers() << 1 << "" << true;
     QTest::newRow("no change") << 1 << true << false << false << QStringList() << TAnswers() << 0 << "" << true;
     QTest::newRow("editor cancelled") << 1 << false << true << false << QStringList() << TAnswers() << 0 << "" << false;
 }
