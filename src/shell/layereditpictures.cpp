@@ -55,6 +55,8 @@ void DrawShownLayers(
     }
 }
 
+// A PNG layer of another size than the map lies at the map's top-left
+// corner, as the map view draws it.
 void LoadTarget(TLayerEditPictures &Pictures, const TLayerImg *Edited)
 {
     const int Width = Pictures.Background.Width();
@@ -67,13 +69,12 @@ void LoadTarget(TLayerEditPictures &Pictures, const TLayerImg *Edited)
         Pictures.Refusal = QStringLiteral("The PNG layer \"%1\" cannot be read.").arg(Edited->PNGImageFileNamePath);
         return;
     }
-    if (Pictures.Target.Width() != Width || Pictures.Target.Height() != Height)
-        Pictures.Refusal = QStringLiteral("The PNG layer \"%1\" is %2 x %3 pixels, the map %4 x %5.")
-                               .arg(Edited->PNGImageFileNamePath)
-                               .arg(Pictures.Target.Width())
-                               .arg(Pictures.Target.Height())
-                               .arg(Width)
-                               .arg(Height);
+    if (Pictures.Target.Width() == Width && Pictures.Target.Height() == Height)
+        return;
+    TBitmap32 Stored = std::move(Pictures.Target);
+    Stored.DrawMode = TDrawMode::dmOpaque;
+    Pictures.Target = TBitmap32(Width, Height);
+    Pictures.Target.Draw(0, 0, Stored);
 }
 
 } // namespace

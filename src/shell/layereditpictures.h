@@ -29,7 +29,7 @@ struct TLayerEditPictures
 // Mainlayer's other PNG layers and its embedded graphics in place of its
 // base layer. LayerImg (a PNG layer of Mainlayer, or none for a new one)
 // becomes the target. Refused when the map's background file is missing or
-// could not be read, or when a PNG layer cannot be read or is not of the
-// map's size. Besides the two pictures, nothing of the map's size is made.
+// could not be read, or when a PNG layer cannot be read. A PNG layer of
+// another size lies at the map's top-left corner. Besides the two pictures, nothing of the map's size is made.
 TLayerEditPictures ComposeLayerEditPictures(const TBitmapLayerStack &Layers, const TMapDocument &Document,
     const TGSMainlayer &Mainlayer, const TLayerImg *LayerImg);

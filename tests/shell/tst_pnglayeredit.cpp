@@ -1,3 +1,5 @@
+#include "mainprogram.h"
+
 #include "common/mapfixture.h"
 #include "common/maploading.h"
 #include "common/sandbox.h"
@@ -7,8 +9,12 @@
 #include "model/dm.h"
 #include "model/gsmainlayer.h"
 #include "model/layergroup.h"
+#include "model/layergroupmgmt.h"
 #include "model/layerimg.h"
 #include "model/mapdocument.h"
+#include "panel/frame_gslayer.h"
+#include "panel/frame_gslayers.h"
+#include "shell/form_main.h"
 #include "shell/layereditpictures.h"
 #include "shell/pnglayeredit.h"
 #include "view/frame_mainimage32.h"
@@ -21,6 +27,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -39,6 +46,7 @@ private slots:
     void SaveAfterEditing();
     void FailedWriteOffersTheDialogAgain();
     void MissingBackgroundIsRefused();
+    void MainWindowShowsTheSavedLayer();
 };
 
 namespace {
@@ -329,6 +337,47 @@ void TestPNGLayerEdit::MissingBackgroundIsRefused()
     QVERIFY(Map.Dialogs.Texts("error").constLast().contains("background.jpg"));
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(Map.Done.isEmpty());
+}
+
+// The frame's "Draw-Editor" command through the main window's hook: the first
+// PNG layer of the selected main layer, smaller
+// than the map, starts at its top-left corner; once saved over its own
+// file, the map shows it at once and the global group is left as drawn.
+void TestPNGLayerEdit::MainWindowShowsTheSavedLayer()
+{
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    TFrame_GSLayer *Frame = Form.Frame_GSLayers()->Frame(0);
+    const QList<QRadioButton *> Items = Frame->findChildren<QRadioButton *>();
+    QCOMPARE(Items.size(), 1);
+    Items.first()->click();
+    TLayerGroup *Base = Form.LayerGroupMgmt()->GetLayerGroup(0);
+    const TVisualLayers &Global
+        = Form.Frame_MainImage32()->GlobalMapLayerGroup()->LayerGroupVisualPresentation.VisualLayers;
+    const QString GlobalDrawn = Global.LayerBase_ChangeTimeStamp_Drawed;
+    const QString BaseDrawn = Base->LayerGroupVisualPresentation.VisualLayers.LayerBase_ChangeTimeStamp_Drawed;
+    QCOMPARE(ComposedPixel(Form, QPoint(15, 15)), AlphaColour);
+    Program.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+    QRgb Started = 0;
+    WhenEditorShows(
+        [&](TForm_LayerEditor32 &Editor) {
+            Started = Editor.TargetBitmap().Pixel(15, 15);
+            ClearTheLayer(Editor);
+        },
+        true);
+
+    Frame->EditPNGDirect();
+
+    QCOMPARE(Started, AlphaColour);
+    QCOMPARE(Program.Dialogs.Texts("save").size(), 0);
+    QCOMPARE(qAlpha(ComposedPixel(Form, QPoint(15, 15))), 255);
+    QVERIFY(qRed(ComposedPixel(Form, QPoint(15, 15))) < 200);
+    QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), AlphaColour);
+    QVERIFY(Base->LayerGroupVisualPresentation.VisualLayers.LayerBase_ChangeTimeStamp_Drawed != BaseDrawn);
+    QCOMPARE(Global.LayerBase_ChangeTimeStamp_Drawed, GlobalDrawn);
 }
 
 QTEST_MAIN(TestPNGLayerEdit)
