@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -62,7 +63,8 @@ constexpr QRgb White = 0xffffffff;
 //   Base: Plain with "under" (blue 0..19) and "png" (red 0..39);
 //         Other with "png" (yellow 60..79 x 40..59)
 //   the global group: Frame with "png" (white 70..74 x 50..54)
-// Base shows Plain, the global group Frame.
+// Base shows Plain, the global group Frame; Base is a "select all draw"
+// group, which the editor's blend-layer control offers.
 class TEditMap
 {
 public:
@@ -71,7 +73,7 @@ public:
         , Dm(Sandbox.Path())
     {
         Sandbox.WriteJpeg(QStringLiteral("Map/background.jpg"), 80, 60, QColor::fromRgb(Grey));
-        Fixture.WriteLayerGroupList({ QStringLiteral("<g draworder=\"1\">Base</g>") });
+        Fixture.WriteLayerGroupList({ QStringLiteral("<g draworder=\"1\" selectalldraw=\"1\">Base</g>") });
         Fixture.AddGroup("Base", "Base");
         WriteMainlayer(
             "layers/Base/Plain", { { "under", QRect(0, 0, 20, 20), Blue }, { "png", QRect(0, 0, 40, 40), Red } });
@@ -276,6 +278,10 @@ void TestPNGLayerEdit::SaveAfterEditing()
     WhenEditorShows(
         [&](TForm_LayerEditor32 &Editor) {
             Caption = Editor.windowTitle();
+            const auto *Tree = Editor.Panel_QuickWatch->findChild<QTreeWidget *>();
+            QVERIFY(Tree);
+            QCOMPARE(Tree->topLevelItemCount(), 1);
+            QCOMPARE(Tree->topLevelItem(0)->childCount(), 2);
             if (Change)
                 ClearTheLayer(Editor);
             Editor.CheckBox_ChooseFilename->setChecked(ChooseFilename);
