@@ -11,6 +11,8 @@
 #include "model/mapdocument.h"
 
 #include <QFileInfo>
+#include <QFuture>
+#include <QtConcurrent>
 
 namespace {
 
@@ -55,30 +57,44 @@ void DrawShownLayers(
     }
 }
 
-// A PNG layer of another size than the map lies at the map's top-left
-// corner, as the map view draws it.
-void LoadTarget(TLayerEditPictures &Pictures, const TLayerImg *Edited)
+// Whether the composition reads Mainlayer's PNG layers other than Edited,
+// which it does through the target bitmap.
+bool ReadsOtherPNGLayers(const TMapDocument &Document, const TGSMainlayer &Mainlayer, const TLayerImg *Edited)
 {
-    const int Width = Pictures.Background.Width();
-    const int Height = Pictures.Background.Height();
+    if (Mainlayer.LayerImgCount() <= (Edited ? 1 : 0))
+        return false;
+    for (const TLayerGroupBase *Group : Document.GroupsInStackOrder()) {
+        const TVisualLayers &Visual = Group->LayerGroupVisualPresentation.VisualLayers;
+        if (Visual.LayerBase && Visual.LayerBase->Visible() && Visual.LayerBase_DrawedMainLayer == &Mainlayer)
+            return true;
+    }
+    return false;
+}
+
+// Target := Edited's picture on a bitmap of Size, a PNG layer of another
+// size at the top-left corner as the map view draws it; transparent for a
+// new layer. Why it cannot be read; empty when it was.
+QString LoadTarget(TBitmap32 &Target, QSize Size, const TLayerImg *Edited)
+{
     if (!Edited) {
-        Pictures.Target = TBitmap32(Width, Height);
-        return;
+        Target = TBitmap32(Size.width(), Size.height());
+        return {};
     }
-    if (!LoadPNGToBitmap(&Pictures.Target, Edited->PNGImageFileNamePath)) {
-        Pictures.Refusal = QStringLiteral("The PNG layer \"%1\" cannot be read.").arg(Edited->PNGImageFileNamePath);
-        return;
-    }
-    if (Pictures.Target.Width() == Width && Pictures.Target.Height() == Height)
-        return;
-    TBitmap32 Stored = std::move(Pictures.Target);
+    if (!LoadPNGToBitmap(&Target, Edited->PNGImageFileNamePath))
+        return QStringLiteral("The PNG layer \"%1\" cannot be read.").arg(Edited->PNGImageFileNamePath);
+    if (Target.Width() == Size.width() && Target.Height() == Size.height())
+        return {};
+    TBitmap32 Stored = std::move(Target);
     Stored.DrawMode = TDrawMode::dmOpaque;
-    Pictures.Target = TBitmap32(Width, Height);
-    Pictures.Target.Draw(0, 0, Stored);
+    Target = TBitmap32(Size.width(), Size.height());
+    Target.Draw(0, 0, Stored);
+    return {};
 }
 
 } // namespace
 
+// The target is read on a worker thread while the layers are blended,
+// unless the composition needs its bitmap meanwhile.
 TLayerEditPictures ComposeLayerEditPictures(const TBitmapLayerStack &Layers, const TMapDocument &Document,
     const TGSMainlayer &Mainlayer, const TLayerImg *LayerImg)
 {
@@ -86,13 +102,25 @@ TLayerEditPictures ComposeLayerEditPictures(const TBitmapLayerStack &Layers, con
     Pictures.Refusal = BackgroundRefusal(Layers, Document);
     if (!Pictures.Ok())
         return Pictures;
+    const QSize Size = Layers.MapBounds().size();
     Pictures.Background = Layers.Background();
+    QString TargetRefusal;
+    const auto ReadTarget = [&] { TargetRefusal = LoadTarget(Pictures.Target, Size, LayerImg); };
+    const bool ReadMeanwhile = !ReadsOtherPNGLayers(Document, Mainlayer, LayerImg);
+    QFuture<void> TargetRead;
+    if (ReadMeanwhile)
+        TargetRead = QtConcurrent::run(ReadTarget);
     try {
         DrawShownLayers(Pictures, Document, Mainlayer, LayerImg);
     } catch (const EKivoError &Error) {
+        TargetRead.waitForFinished();
         Pictures.Refusal = Error.Message();
         return Pictures;
     }
-    LoadTarget(Pictures, LayerImg);
+    if (ReadMeanwhile)
+        TargetRead.waitForFinished();
+    else
+        ReadTarget();
+    Pictures.Refusal = TargetRefusal;
     return Pictures;
 }
