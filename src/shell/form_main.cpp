@@ -4,6 +4,7 @@
 #include "formcolors.h"
 #include "mapcombobox.h"
 #include "photoedit.h"
+#include "pnglayeredit.h"
 #include "resourcepictures.h"
 
 #include "model/dialogseam.h"
@@ -14,6 +15,7 @@
 #include "panel/frame_gslayers.h"
 #include "panel/hooks.h"
 #include "view/frame_mainimage32.h"
+#include "view/image32.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,6 +55,7 @@ TForm_Main::~TForm_Main()
     ComboBox_MapSelection->disconnect();
     FShowNotesBinding.Unbind();
     FEditPhotoshotBinding.Unbind();
+    FEditPNGLayerBinding.Unbind();
     FShowQuickSpotBinding.Unbind();
     FWatchPictureGroupBinding.Unbind();
     FreeLoadedMap();
@@ -77,6 +80,12 @@ void TForm_Main::SetHooks()
     });
     FShowNotesBinding.Bind([](const QString &NoteFileNamePath) { DM->ShowNotes(NoteFileNamePath); });
     FEditPhotoshotBinding.Bind([](TForm_Photoshot *Viewer) { EditPhotoshotImage(*Viewer); });
+    FEditPNGLayerBinding.Bind([this](TLayerGroupBase *, TGSMainlayer *Mainlayer, TLayerImg *LayerImg,
+                                  TDoPostLayerEdit PostLayerEdit, TFrame_GSLayer *) {
+        if (FMapDocument && Mainlayer)
+            EditPNGLayer(
+                this, FFrame_MainImage32->Image32_Main()->Layers(), *FMapDocument, *Mainlayer, LayerImg, PostLayerEdit);
+    });
 }
 
 void TForm_Main::ShowSplash()

@@ -194,6 +194,7 @@ private:
     THookBinder<TDoShowQuickSpotPicture> FShowQuickSpotBinding { DoShowQuickSpotPicture };
     THookBinder<TDoShowNotes> FShowNotesBinding { DoShowNotes };
     THookBinder<TDoEditPhotoshotImage> FEditPhotoshotBinding { DoEditPhotoshotImage };
+    THookBinder<TDoEditPNGLayer> FEditPNGLayerBinding { DoEditPNGLayer };
     TForm_PrgInfo *Form_PrgInfo;
     TFrame_MainImage32 *FFrame_MainImage32 = nullptr;
     QVBoxLayout *FLayerPanelLayout = nullptr;
