@@ -243,7 +243,10 @@ private:
 
     // Mouse and keys (form_layereditor32_mouse.cpp, _keys.cpp).
     bool Image_MainMouseEvent(QEvent *Event);
+    void DrawBrush(int X, int Y);
     void DrawLine(int X, int Y);
+    void DrawCircle(int X, int Y);
+    void DrawRectangle(int X, int Y);
     bool HandleKey(const QKeyEvent &Event);
 
     std::unique_ptr<TEditSession> FSession;

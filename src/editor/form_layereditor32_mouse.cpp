@@ -1,11 +1,14 @@
 #include "form_layereditor32.h"
 
+#include "drawtools.h"
+#include "linestylesettings.h"
 #include "styledline.h"
 
 #include <QAction>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 
 // The picture's mouse events, in image positions (the picture is shown at
 // scale 1).
@@ -47,11 +50,18 @@ void TForm_LayerEditor32::Image_MainMouseDown(Qt::MouseButton Button, QPoint Pos
     FDrawMode = nullptr;
     if (ToolButton_Rubber->isChecked()) {
         FSession->PressRubber();
+        FDrawMode = &TForm_LayerEditor32::DrawBrush;
         return;
     }
     FSession->PressTool();
     if (ToolButton_DrawLine->isChecked())
         FDrawMode = &TForm_LayerEditor32::DrawLine;
+    else if (ToolButton_DrawPaint->isChecked())
+        FDrawMode = &TForm_LayerEditor32::DrawBrush;
+    else if (ToolButton_DrawCircle->isChecked())
+        FDrawMode = &TForm_LayerEditor32::DrawCircle;
+    else if (ToolButton_DrawRectangle->isChecked())
+        FDrawMode = &TForm_LayerEditor32::DrawRectangle;
 }
 
 // Panning keeps the grabbed image point under the pointer.
@@ -78,14 +88,34 @@ void TForm_LayerEditor32::Image_MainMouseUp(Qt::MouseButton Button, QPoint)
         DoMoveAnsicht = false;
 }
 
+// Brush and rubber discs are not joined: each move leaves its own.
+void TForm_LayerEditor32::DrawBrush(int X, int Y)
+{
+    if (!MyLine)
+        return;
+    ::DrawBrush(*FSession, QPoint(X, Y), SpinEdit_PenSize->value());
+    FPressedPosition = QPoint(X, Y);
+}
+
 // The line follows the pointer from the press; only the last one stays.
 void TForm_LayerEditor32::DrawLine(int X, int Y)
 {
     if (!MyLine)
         return;
-    FSession->MarkPending();
-    FSession->ClearWorking();
-    DrawLineBetween(FPressedPosition, QPointF(X, Y));
+    const TLineStyleSettings Settings = LineStyleSettings();
+    DrawLineShape(*FSession, *MyLine, FPressedPosition, QPointF(X, Y), { Settings, FPattern });
+}
+
+void TForm_LayerEditor32::DrawCircle(int X, int Y)
+{
+    const TLineStyleSettings Settings = LineStyleSettings();
+    DrawCircleShape(*FSession, *MyLine, FPressedPosition, QPointF(X, Y), { Settings, FPattern });
+}
+
+void TForm_LayerEditor32::DrawRectangle(int X, int Y)
+{
+    const TLineStyleSettings Settings = LineStyleSettings();
+    DrawRectangleShape(*FSession, *MyLine, FPressedPosition, QPointF(X, Y), { Settings, FPattern });
 }
 
 void TForm_LayerEditor32::DrawStyledLine()

@@ -1,0 +1,180 @@
+#include "editfixture.h"
+
+#include "editor/drawtools.h"
+#include "editor/editsession.h"
+#include "editor/lineobject.h"
+#include "editor/linestylesettings.h"
+
+#include <QtTest>
+
+#include <vector>
+
+// The drawing tools on the edit session: a press, mouse moves and the
+// release, as the window drives them, and the pixels of the working layer
+// they leave.
+class TestDrawTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ToolPixels_data();
+    void ToolPixels();
+    void BrushDiscsAddUp();
+    void RubberAfterBrushErasesOnlyThePendingDrawing();
+};
+
+namespace {
+
+constexpr QSize Size(100, 80);
+constexpr QRgb Blue = 0xFF0000FF;
+
+enum class TTool { Brush, Rubber, Line, Circle, Rectangle };
+
+// Where a pixel of the working layer is expected drawn on (some opacity)
+// or transparent.
+struct TProbe
+{
+    QPoint At;
+    bool Drawn;
+};
+
+using TProbes = std::vector<TProbe>;
+using TPoints = std::vector<QPoint>;
+
+// Presses at the first point, moves over the others, releases.
+void Drag(TEditSession &Session, TTool Tool, int PenSize, const TPoints &Points)
+{
+    if (Tool == TTool::Rubber)
+        Session.PressRubber();
+    else
+        Session.PressTool();
+    TLineStyleSettings Settings;
+    Settings.PenSize = PenSize;
+    const TBitmap32 Pattern;
+    TLineObject Line;
+    const QPoint From = Points.front();
+    for (size_t Index = 1; Index < Points.size(); ++Index) {
+        const QPoint To = Points[Index];
+        switch (Tool) {
+        case TTool::Brush:
+        case TTool::Rubber:
+            DrawBrush(Session, To, PenSize);
+            break;
+        case TTool::Line:
+            DrawLineShape(Session, Line, From, To, { Settings, Pattern });
+            break;
+        case TTool::Circle:
+            DrawCircleShape(Session, Line, From, To, { Settings, Pattern });
+            break;
+        case TTool::Rectangle:
+            DrawRectangleShape(Session, Line, From, To, { Settings, Pattern });
+            break;
+        }
+    }
+    Session.EndToolAction();
+}
+
+int WorkingAlpha(const TEditSession &Session, QPoint At)
+{
+    return qAlpha(Session.Working().Bitmap().Pixel(At.x(), At.y()));
+}
+
+} // namespace
+
+void TestDrawTools::ToolPixels_data()
+{
+    QTest::addColumn<int>("Tool");
+    QTest::addColumn<int>("PenSize");
+    QTest::addColumn<bool>("BlueTarget");
+    QTest::addColumn<TPoints>("Points");
+    QTest::addColumn<bool>("Pending");
+    QTest::addColumn<TProbes>("Probes");
+
+    const auto Row = [](const char *Name, TTool Tool, int PenSize, bool BlueTarget, const TPoints &Points,
+                         bool Pending, const TProbes &Probes) {
+        QTest::newRow(Name) << int(Tool) << PenSize << BlueTarget << Points << Pending << Probes;
+    };
+    // A disc of radius 3 about the pixel corner (50, 40): pixels 47 to 52.
+    Row("brush p=7 disc radius 3", TTool::Brush, 7, false, { { 10, 10 }, { 50, 40 } }, true,
+        { { { 47, 40 }, true }, { { 52, 40 }, true }, { { 46, 40 }, false }, { { 53, 40 }, false },
+            { { 50, 37 }, true }, { { 50, 36 }, false }, { { 10, 10 }, false } });
+    Row("brush p=8 disc radius 4", TTool::Brush, 8, false, { { 10, 10 }, { 50, 40 } }, true,
+        { { { 46, 40 }, true }, { { 45, 40 }, false }, { { 53, 40 }, true }, { { 54, 40 }, false } });
+    Row("brush press without a move", TTool::Brush, 7, false, { { 50, 40 } }, false, { { { 50, 40 }, false } });
+    Row("brush discs stay apart", TTool::Brush, 7, false, { { 0, 0 }, { 20, 40 }, { 40, 40 } }, true,
+        { { { 20, 40 }, true }, { { 40, 40 }, true }, { { 30, 40 }, false } });
+    // The copied target is cleared in the ellipse of the pixels 47 to 53.
+    Row("rubber p=7 ellipse box", TTool::Rubber, 7, true, { { 10, 10 }, { 50, 40 } }, true,
+        { { { 47, 40 }, false }, { { 53, 40 }, false }, { { 46, 40 }, true }, { { 54, 40 }, true },
+            { { 50, 37 }, false }, { { 50, 43 }, false }, { { 50, 44 }, true }, { { 53, 43 }, true },
+            { { 52, 42 }, false }, { { 10, 10 }, true } });
+    Row("rubber at the edge", TTool::Rubber, 7, true, { { 10, 10 }, { 0, 0 } }, true,
+        { { { 0, 0 }, false }, { { 3, 0 }, false }, { { 4, 0 }, true } });
+    Row("line", TTool::Line, 4, false, { { 10, 10 }, { 30, 30 }, { 60, 10 } }, true,
+        { { { 35, 10 }, true }, { { 20, 20 }, false } });
+    Row("line press without a move", TTool::Line, 4, false, { { 10, 10 } }, false, { { { 10, 10 }, false } });
+    Row("circle towards the upper left", TTool::Circle, 4, false, { { 80, 70 }, { 20, 10 } }, true,
+        { { { 20, 40 }, true }, { { 80, 40 }, true }, { { 50, 10 }, true }, { { 50, 40 }, false },
+            { { 22, 12 }, false } });
+    Row("circle towards the lower right", TTool::Circle, 4, false, { { 20, 10 }, { 80, 70 } }, true,
+        { { { 20, 40 }, true }, { { 50, 70 }, true }, { { 50, 40 }, false } });
+    Row("circle to its own press point", TTool::Circle, 4, false, { { 20, 10 }, { 20, 10 } }, true,
+        { { { 20, 10 }, false } });
+    Row("rectangle towards the lower right", TTool::Rectangle, 4, false, { { 20, 10 }, { 80, 70 } }, true,
+        { { { 50, 10 }, true }, { { 20, 40 }, true }, { { 80, 40 }, true }, { { 50, 40 }, false } });
+    const TProbes NothingShown { { { 50, 10 }, false }, { { 20, 40 }, false }, { { 80, 40 }, false },
+        { { 50, 70 }, false } };
+    Row("rectangle towards the upper left", TTool::Rectangle, 4, false, { { 80, 70 }, { 20, 10 } }, true,
+        NothingShown);
+    Row("rectangle towards the upper right", TTool::Rectangle, 4, false, { { 20, 70 }, { 80, 10 } }, true,
+        NothingShown);
+    Row("rectangle towards the lower left", TTool::Rectangle, 4, false, { { 80, 10 }, { 20, 70 } }, true,
+        NothingShown);
+    Row("rectangle shown, then dragged back", TTool::Rectangle, 4, false,
+        { { 20, 10 }, { 80, 70 }, { 10, 70 } }, true, NothingShown);
+}
+
+void TestDrawTools::ToolPixels()
+{
+    QFETCH(int, Tool);
+    QFETCH(int, PenSize);
+    QFETCH(bool, BlueTarget);
+    QFETCH(TPoints, Points);
+    QFETCH(bool, Pending);
+    QFETCH(TProbes, Probes);
+
+    const TBitmap32 Target = BlueTarget ? Filled(Size, Blue) : TBitmap32(Size.width(), Size.height());
+    TEditSession Session(nullptr, Target);
+    Drag(Session, TTool(Tool), PenSize, Points);
+    QCOMPARE(Session.Pending(), Pending);
+    for (const TProbe &Probe : Probes)
+        QVERIFY2((WorkingAlpha(Session, Probe.At) > 0) == Probe.Drawn,
+            qPrintable(QStringLiteral("pixel (%1, %2)").arg(Probe.At.x()).arg(Probe.At.y())));
+}
+
+void TestDrawTools::BrushDiscsAddUp()
+{
+    TEditSession Session(nullptr, TBitmap32(Size.width(), Size.height()));
+    Session.SetAlpha(100);
+    Drag(Session, TTool::Brush, 7, { { 0, 0 }, { 50, 40 } });
+    const int Once = WorkingAlpha(Session, { 50, 40 });
+    Drag(Session, TTool::Brush, 7, { { 0, 0 }, { 50, 40 } });
+    QVERIFY(Once > 0);
+    QVERIFY(WorkingAlpha(Session, { 50, 40 }) > Once);
+}
+
+void TestDrawTools::RubberAfterBrushErasesOnlyThePendingDrawing()
+{
+    const TBitmap32 Target = Filled(Size, Blue);
+    TEditSession Session(nullptr, Target);
+    Drag(Session, TTool::Brush, 20, { { 0, 0 }, { 50, 40 } });
+    Drag(Session, TTool::Rubber, 7, { { 0, 0 }, { 50, 40 } });
+    QCOMPARE(WorkingAlpha(Session, { 50, 40 }), 0);
+    QVERIFY(WorkingAlpha(Session, { 42, 40 }) > 0);
+    QVERIFY(Session.Target().Visible());
+    Session.Commit();
+    QCOMPARE(Session.TargetBitmap().Pixel(50, 40), Blue);
+}
+
+QTEST_GUILESS_MAIN(TestDrawTools)
+#include "tst_drawtools.moc"
