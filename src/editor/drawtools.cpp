@@ -2,6 +2,7 @@
 
 #include "editsession.h"
 #include "lineobject.h"
+#include "numberstampdrawing.h"
 #include "shapeoutlines.h"
 #include "styledline.h"
 
@@ -90,5 +91,36 @@ void DrawRectangleShape(TEditSession &Session, TLineObject &Line, QPointF From, 
     Session.ClearWorking();
     if (From.x() < To.x() && From.y() < To.y())
         DrawOutline(Session, Line, RoundedRectOutline(From, To, RectangleToolRounding), Style);
+    Session.MarkPending();
+}
+
+void DrawObject(TEditSession &Session, const TBitmap32 &Symbol, QPoint At)
+{
+    Session.MarkPending();
+    Session.ClearWorking();
+    TBitmap32 Blended = Symbol;
+    Blended.DrawMode = TDrawMode::dmBlend;
+    const QPoint Corner = At - QPoint(Symbol.Width() / 2, Symbol.Height() / 2);
+    Session.Working().Bitmap().Draw(Corner.x(), Corner.y(), Blended);
+    ReportDrawn(Session, QRect(Corner, QSize(Symbol.Width(), Symbol.Height())));
+}
+
+void DrawText(TEditSession &Session, const QString &Text, QPoint At, int PenSize)
+{
+    Session.ClearWorking();
+    TBitmap32 &Image = Session.Working().Bitmap();
+    Image.Font.setPointSize(2 * PenSize);
+    if (!Text.isEmpty()) {
+        Image.RenderText(At.x(), At.y(), Text, Session.GetDrawColor(1));
+        ReportDrawn(Session, QRect(At, Image.TextExtent(Text)));
+    }
+    Session.MarkPending();
+}
+
+void DrawNumber(TEditSession &Session, const QString &Nr, QPoint At, int PenSize)
+{
+    Session.ClearWorking();
+    ReportDrawn(Session,
+        DrawNumberStamp(Session.Working().Bitmap(), At, PenSize, Nr, Session.GetDrawColor(2), Session.GetDrawColor(1)));
     Session.MarkPending();
 }

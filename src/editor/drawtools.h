@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QString>
 
 class TBitmap32;
 class TEditSession;
@@ -40,3 +41,18 @@ void DrawCircleShape(TEditSession &Session, TLineObject &Line, QPointF From, QPo
 // towards the lower right (From above and left of To), holds the closed
 // outline of the rectangle rounded by 5 percent.
 void DrawRectangleShape(TEditSession &Session, TLineObject &Line, QPointF From, QPointF To, const TShapeStyle &Style);
+
+// The object tool: the working layer holds only Symbol (the symbol
+// library's preview), blended, centred on At: its top-left corner at
+// At - (width div 2, height div 2).
+void DrawObject(TEditSession &Session, const TBitmap32 &Symbol, QPoint At);
+
+// The text tool: the working layer holds only Text, anti-aliased in draw
+// colour 1 at 2p points (p the pen size), the top-left corner of its box at
+// At. An empty Text draws nothing.
+void DrawText(TEditSession &Session, const QString &Text, QPoint At, int PenSize);
+
+// The number tool: the working layer holds only the number stamp of Nr for
+// a press at At (see DrawNumberStamp), its disc in draw colour 2 and its
+// text in draw colour 1.
+void DrawNumber(TEditSession &Session, const QString &Nr, QPoint At, int PenSize);

@@ -31,6 +31,7 @@ class QToolBar;
 class QToolButton;
 class TColorPickerHSV;
 class TEditorImage;
+class TForm_DrawNr;
 class TFrame_PicLibHorz;
 class TRubberbandFrame;
 
@@ -80,6 +81,9 @@ public:
     void SetPositionedLayer(const TPasteLayer *Layer);
 
     TEditSession &Session() const { return *FSession; }
+    // The text of the Text tool; the number tool's dialog.
+    const QString &DrawText() const { return FDrawText; }
+    TForm_DrawNr &Form_DrawNr() const { return *FForm_DrawNr; }
 
     // Used by the drawing tools.
     void SetColorSlot(QRgb Value, int Slot);
@@ -247,6 +251,11 @@ private:
     void DrawLine(int X, int Y);
     void DrawCircle(int X, int Y);
     void DrawRectangle(int X, int Y);
+    void PressNumber(QPoint Position);
+    void DrawObject(int X, int Y);
+    void DrawTextOrNumber(int X, int Y);
+    void ToolButton_TextClick();
+    void ToolButton_NrClick();
     bool HandleKey(const QKeyEvent &Event);
 
     std::unique_ptr<TEditSession> FSession;
@@ -258,6 +267,8 @@ private:
     TRubberbandFrame *FRubberbandLayer = nullptr;
     const TPasteLayer *FPositionedLayer = nullptr;
     TDrawModeProc FDrawMode = nullptr;
+    QString FDrawText;
+    TForm_DrawNr *FForm_DrawNr = nullptr;
     QPoint OldMousePos;
     QPoint FPressedPosition;
     bool DoMoveAnsicht = false;

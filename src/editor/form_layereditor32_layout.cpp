@@ -212,6 +212,8 @@ void TForm_LayerEditor32::ConnectToolBar()
     connect(ToolButton_Reload, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_ReloadClick);
     connect(ToolButton_Undo, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_UndoClick);
     connect(ToolButton_Redo, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_RedoClick);
+    connect(ToolButton_Text, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_TextClick);
+    connect(ToolButton_Nr, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_NrClick);
     connect(ToolButton_Rubber, &QAction::toggled, this, [this](bool Down) { FSession->SetRubberDown(Down); });
     connect(ToolButton_InsertPNG, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_InsertPNGClick);
     connect(ToolButton_PasteJPEGFile, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_PasteJPEGFileClick);

@@ -1,8 +1,11 @@
 #include "form_layereditor32.h"
 
 #include "drawtools.h"
+#include "form_drawnr.h"
 #include "linestylesettings.h"
 #include "styledline.h"
+
+#include "symbols/frame_piclibhorz.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -62,6 +65,20 @@ void TForm_LayerEditor32::Image_MainMouseDown(Qt::MouseButton Button, QPoint Pos
         FDrawMode = &TForm_LayerEditor32::DrawCircle;
     else if (ToolButton_DrawRectangle->isChecked())
         FDrawMode = &TForm_LayerEditor32::DrawRectangle;
+    else if (ToolButton_DrawObject->isChecked())
+        FDrawMode = &TForm_LayerEditor32::DrawObject;
+    else if (ToolButton_Text->isChecked())
+        FDrawMode = &TForm_LayerEditor32::DrawTextOrNumber;
+    else if (ToolButton_Nr->isChecked())
+        PressNumber(Position);
+}
+
+// A pending number moves; otherwise the counter advances first.
+void TForm_LayerEditor32::PressNumber(QPoint Position)
+{
+    if (!FSession->Pending())
+        FForm_DrawNr->IncNr();
+    DrawTextOrNumber(Position.x(), Position.y());
 }
 
 // Panning keeps the grabbed image point under the pointer.
@@ -116,6 +133,20 @@ void TForm_LayerEditor32::DrawRectangle(int X, int Y)
 {
     const TLineStyleSettings Settings = LineStyleSettings();
     DrawRectangleShape(*FSession, *MyLine, FPressedPosition, QPointF(X, Y), { Settings, FPattern });
+}
+
+// The symbol follows the pointer; where the button is released it stays.
+void TForm_LayerEditor32::DrawObject(int X, int Y)
+{
+    ::DrawObject(*FSession, FFrame_PicLibHorz->PreviewBitmap(), QPoint(X, Y));
+}
+
+void TForm_LayerEditor32::DrawTextOrNumber(int X, int Y)
+{
+    if (ToolButton_Text->isChecked())
+        ::DrawText(*FSession, FDrawText, QPoint(X, Y), SpinEdit_PenSize->value());
+    else if (ToolButton_Nr->isChecked())
+        DrawNumber(*FSession, FForm_DrawNr->NrStr(), QPoint(X, Y), SpinEdit_PenSize->value());
 }
 
 void TForm_LayerEditor32::DrawStyledLine()

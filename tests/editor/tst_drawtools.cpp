@@ -21,6 +21,11 @@ private slots:
     void ToolPixels();
     void BrushDiscsAddUp();
     void RubberAfterBrushErasesOnlyThePendingDrawing();
+    void ObjectIsCentredOnThePointer_data();
+    void ObjectIsCentredOnThePointer();
+    void TextStartsAtThePointer();
+    void EmptyTextIsPendingWithoutPixels();
+    void NumberStampDiscAndText();
 };
 
 namespace {
@@ -90,8 +95,8 @@ void TestDrawTools::ToolPixels_data()
     QTest::addColumn<bool>("Pending");
     QTest::addColumn<TProbes>("Probes");
 
-    const auto Row = [](const char *Name, TTool Tool, int PenSize, bool BlueTarget, const TPoints &Points,
-                         bool Pending, const TProbes &Probes) {
+    const auto Row = [](const char *Name, TTool Tool, int PenSize, bool BlueTarget, const TPoints &Points, bool Pending,
+                         const TProbes &Probes) {
         QTest::newRow(Name) << int(Tool) << PenSize << BlueTarget << Points << Pending << Probes;
     };
     // A disc of radius 3 about the pixel corner (50, 40): pixels 47 to 52.
@@ -124,14 +129,12 @@ void TestDrawTools::ToolPixels_data()
         { { { 50, 10 }, true }, { { 20, 40 }, true }, { { 80, 40 }, true }, { { 50, 40 }, false } });
     const TProbes NothingShown { { { 50, 10 }, false }, { { 20, 40 }, false }, { { 80, 40 }, false },
         { { 50, 70 }, false } };
-    Row("rectangle towards the upper left", TTool::Rectangle, 4, false, { { 80, 70 }, { 20, 10 } }, true,
-        NothingShown);
+    Row("rectangle towards the upper left", TTool::Rectangle, 4, false, { { 80, 70 }, { 20, 10 } }, true, NothingShown);
     Row("rectangle towards the upper right", TTool::Rectangle, 4, false, { { 20, 70 }, { 80, 10 } }, true,
         NothingShown);
-    Row("rectangle towards the lower left", TTool::Rectangle, 4, false, { { 80, 10 }, { 20, 70 } }, true,
+    Row("rectangle towards the lower left", TTool::Rectangle, 4, false, { { 80, 10 }, { 20, 70 } }, true, NothingShown);
+    Row("rectangle shown, then dragged back", TTool::Rectangle, 4, false, { { 20, 10 }, { 80, 70 }, { 10, 70 } }, true,
         NothingShown);
-    Row("rectangle shown, then dragged back", TTool::Rectangle, 4, false,
-        { { 20, 10 }, { 80, 70 }, { 10, 70 } }, true, NothingShown);
 }
 
 void TestDrawTools::ToolPixels()
@@ -176,5 +179,90 @@ void TestDrawTools::RubberAfterBrushErasesOnlyThePendingDrawing()
     QCOMPARE(Session.TargetBitmap().Pixel(50, 40), Blue);
 }
 
-QTEST_GUILESS_MAIN(TestDrawTools)
+void TestDrawTools::ObjectIsCentredOnThePointer_data()
+{
+    QTest::addColumn<QSize>("SymbolSize");
+    QTest::addColumn<QRect>("Expected");
+    // Odd sizes round the corner down: 9 div 2 = 4.
+    QTest::newRow("odd") << QSize(9, 5) << QRect(46, 38, 9, 5);
+    QTest::newRow("even") << QSize(10, 6) << QRect(45, 37, 10, 6);
+}
+
+void TestDrawTools::ObjectIsCentredOnThePointer()
+{
+    QFETCH(QSize, SymbolSize);
+    QFETCH(QRect, Expected);
+    TEditSession Session(nullptr, TBitmap32(Size.width(), Size.height()));
+    // Held for copying, yet blended: half-transparent red lands as the
+    // blend rule mixes it over a transparent pixel, not copied.
+    constexpr QRgb HalfRed = qRgba(255, 0, 0, 128);
+    const TBitmap32 Symbol = Filled(SymbolSize, HalfRed);
+    TBitmap32 Blended(1, 1);
+    Blended.BlendPixelAt(0, 0, HalfRed);
+    Session.PressTool();
+    DrawObject(Session, Symbol, { 20, 20 });
+    DrawObject(Session, Symbol, { 50, 40 });
+    Session.EndToolAction();
+    QVERIFY(Session.Pending());
+    for (int Y = 0; Y < Size.height(); ++Y)
+        for (int X = 0; X < Size.width(); ++X)
+            QCOMPARE(WorkingAlpha(Session, { X, Y }) > 0, Expected.contains(X, Y));
+    QCOMPARE(Session.Working().Bitmap().Pixel(Expected.left(), Expected.top()), Blended.Pixel(0, 0));
+}
+
+// The box of every pixel of the working layer that is drawn on.
+QRect DrawnBox(const TEditSession &Session)
+{
+    QRect Box;
+    for (int Y = 0; Y < Size.height(); ++Y)
+        for (int X = 0; X < Size.width(); ++X)
+            if (WorkingAlpha(Session, { X, Y }) > 0)
+                Box |= QRect(X, Y, 1, 1);
+    return Box;
+}
+
+void TestDrawTools::TextStartsAtThePointer()
+{
+    TEditSession Session(nullptr, TBitmap32(Size.width(), Size.height()));
+    DrawText(Session, QStringLiteral("HH"), { 5, 5 }, 7);
+    DrawText(Session, QStringLiteral("HH"), { 30, 20 }, 7);
+    QVERIFY(Session.Pending());
+    QCOMPARE(Session.Working().Bitmap().Font.pointSize(), 14);
+    const QRect Box = DrawnBox(Session);
+    const QSize Extent = Session.Working().Bitmap().TextExtent(QStringLiteral("HH"));
+    QVERIFY2(
+        QRect(QPoint(30, 20), Extent).contains(Box), qPrintable(QStringLiteral("%1, %2").arg(Box.x()).arg(Box.y())));
+    QVERIFY(Box.left() < 30 + 4);
+    QVERIFY(Box.height() > 7);
+}
+
+void TestDrawTools::EmptyTextIsPendingWithoutPixels()
+{
+    TEditSession Session(nullptr, TBitmap32(Size.width(), Size.height()));
+    DrawText(Session, QStringLiteral("HH"), { 5, 5 }, 7);
+    DrawText(Session, QString(), { 30, 20 }, 7);
+    QVERIFY(Session.Pending());
+    QVERIFY(DrawnBox(Session).isEmpty());
+}
+
+// Pen size 10: a disc of radius 20 about (X - 5, Y - 5) in colour 2, the
+// text from (X - 20, Y - 20) in colour 1.
+void TestDrawTools::NumberStampDiscAndText()
+{
+    TEditSession Session(nullptr, TBitmap32(Size.width(), Size.height()));
+    Session.SetColorSlot(0xFFFFFFFF, 1);
+    Session.SetColorSlot(0xFF0000FF, 2);
+    DrawNumber(Session, QStringLiteral("7"), { 10, 10 }, 10);
+    DrawNumber(Session, QStringLiteral("7"), { 50, 45 }, 10);
+    QVERIFY(Session.Pending());
+    QCOMPARE(DrawnBox(Session), QRect(25, 20, 40, 40));
+    QCOMPARE(Session.Working().Bitmap().Pixel(26, 40), 0xFF0000FFu);
+    bool TextSeen = false;
+    for (int Y = 25; Y < 60; ++Y)
+        for (int X = 30; X < 60; ++X)
+            TextSeen |= qRed(Session.Working().Bitmap().Pixel(X, Y)) > 128;
+    QVERIFY(TextSeen);
+}
+
+QTEST_MAIN(TestDrawTools)
 #include "tst_drawtools.moc"

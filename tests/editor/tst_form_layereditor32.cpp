@@ -69,6 +69,8 @@ private slots:
     void PatternListAtStart_data();
     void PatternListAtStart();
     void LargeEmptyTargetStaysCheap();
+    void BrushButtonLeavesUnjoinedDiscs();
+    void TextButtonAsksAndStaysDown();
 
 private:
     // An editor on a transparent target of Size, shown; with a grey
@@ -772,6 +774,48 @@ void TestForm_LayerEditor32::LargeEmptyTargetStaysCheap()
     Key(*Form, Qt::Key_F5);
     QCOMPARE(TargetPixel(*Form, QPoint(70, 20)), Black);
     QVERIFY(LayerBytes(Form->Session()) <= Stroke);
+}
+
+// The quick size "20" and the brush: the press paints nothing, the move a
+// disc of radius 10 about the pointer.
+void TestForm_LayerEditor32::BrushButtonLeavesUnjoinedDiscs()
+{
+    auto Form = Open();
+    QTest::mouseClick(Form->SpeedButton_DefSize2, Qt::LeftButton);
+    QCOMPARE(Form->SpinEdit_PenSize->value(), 20);
+    Click(*Form, Form->ToolButton_DrawPaint);
+    Drag(*Form, Qt::LeftButton, QPoint(20, 20), QPoint(60, 20));
+    QCOMPARE(WorkingPixel(*Form, QPoint(20, 20)), QRgb(0));
+    QCOMPARE(WorkingPixel(*Form, QPoint(60, 20)), Black);
+    QVERIFY(qAlpha(WorkingPixel(*Form, QPoint(50, 20))) > 0);
+    QCOMPARE(WorkingPixel(*Form, QPoint(49, 20)), QRgb(0));
+    QVERIFY(Form->ToolButton_Get->isEnabled());
+}
+
+// "Text" asks for the text, proposing the last one; Cancel keeps it, and
+// the tool stays down however often it is clicked.
+void TestForm_LayerEditor32::TextButtonAsksAndStaysDown()
+{
+    auto Form = Open();
+    FDialogs->TextAnswers.enqueue(QStringLiteral("Hi"));
+    Click(*Form, Form->ToolButton_Text);
+    QVERIFY(Form->ToolButton_Text->isChecked());
+    QCOMPARE(Form->DrawText(), QStringLiteral("Hi"));
+    Click(*Form, Form->ToolButton_Text);
+    QVERIFY(Form->ToolButton_Text->isChecked());
+    QCOMPARE(Form->DrawText(), QStringLiteral("Hi"));
+    QCOMPARE(FDialogs->InputPresets, QStringList({ QString(), QStringLiteral("Hi") }));
+    QCOMPARE(FDialogs->Shown.last().Caption, QStringLiteral("Text"));
+    QCOMPARE(FDialogs->Shown.last().Text, QStringLiteral("Input:"));
+
+    Drag(*Form, Qt::LeftButton, QPoint(20, 20), QPoint(100, 50));
+    QVERIFY(Form->Session().Pending());
+    QCOMPARE(WorkingPixel(*Form, QPoint(60, 30)), QRgb(0));
+    bool Drawn = false;
+    for (int Y = 50; Y < 90; ++Y)
+        for (int X = 100; X < 160; ++X)
+            Drawn |= qAlpha(WorkingPixel(*Form, QPoint(X, Y))) > 0;
+    QVERIFY(Drawn);
 }
 
 QTEST_MAIN(TestForm_LayerEditor32)
