@@ -5,6 +5,7 @@
 #include "editsessionpictures.h"
 #include "lineobject.h"
 #include "linestylesettings.h"
+#include "pathpoints.h"
 
 #include "model/bitmap32.h"
 
@@ -20,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -176,6 +178,13 @@ public:
     QCheckBox *CheckBox_PasteBorder = nullptr; // "Draw border on pasted image"
     QGroupBox *GroupBox_Presets = nullptr;
     QGroupBox *GroupBox_Path = nullptr;
+    QCheckBox *CheckBox_PathMode = nullptr; // "Path-Mode"
+    QListWidget *ListBox_PathPoints = nullptr;
+    QToolButton *SpeedButton_DrawPathPoint = nullptr; // "Draw path with line"
+    QToolButton *SpeedButton_DeletePathPoint = nullptr;
+    QToolButton *SpeedButton_ClearAll = nullptr; // "Clear All"
+    QSpinBox *SpinEdit_PathFontSize = nullptr; // "Font-Size:", FS
+    QComboBox *ColorBox_Path = nullptr;
     QWidget *Panel_QuickWatch = nullptr;
 
     QPushButton *Button_Save = nullptr;
@@ -202,6 +211,14 @@ private:
     QWidget *CreateCentre();
     QWidget *CreateRightPanel();
     QWidget *CreateSettings2Page();
+    // The path group (form_layereditor32_path.cpp).
+    void CreatePathGroup();
+    void ConnectPathGroup();
+    void AddPathPoint(QPoint P);
+    void RedrawPathLayer();
+    void ClearPathPoints();
+    void SpeedButton_DrawPathPointClick();
+    void SpeedButton_DeletePathPointClick();
     QWidget *CreateBottomBar();
     void ConnectControls();
     void ConnectToolBar();
@@ -268,6 +285,7 @@ private:
     const TPasteLayer *FPositionedLayer = nullptr;
     TDrawModeProc FDrawMode = nullptr;
     QString FDrawText;
+    TPathPoints FPathPoints;
     TForm_DrawNr *FForm_DrawNr = nullptr;
     QPoint OldMousePos;
     QPoint FPressedPosition;

@@ -147,6 +147,7 @@ QWidget *TForm_LayerEditor32::CreateRightPanel()
     Layout->addWidget(GroupBox_Presets);
     GroupBox_Path = new QGroupBox(QStringLiteral("Path"), Panel_MainRight);
     GroupBox_Path->setObjectName(QStringLiteral("GroupBox_Path"));
+    CreatePathGroup();
     Layout->addWidget(GroupBox_Path);
     Panel_QuickWatch = new QWidget(Panel_MainRight);
     Panel_QuickWatch->setObjectName(QStringLiteral("Panel_QuickWatch"));
@@ -199,6 +200,7 @@ void TForm_LayerEditor32::ConnectControls()
 {
     ConnectToolBar();
     ConnectSettings();
+    ConnectPathGroup();
     connect(CheckBox_ShowOnlyWorkingLayer, &QCheckBox::toggled, this,
         [this](bool Only) { FSession->SetShowOnlyWorking(Only); });
     connect(SpeedButton_PanelsVisible, &QToolButton::toggled, this, &TForm_LayerEditor32::ApplyFullView);

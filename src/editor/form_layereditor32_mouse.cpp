@@ -8,6 +8,7 @@
 #include "symbols/frame_piclibhorz.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -49,6 +50,11 @@ void TForm_LayerEditor32::Image_MainMouseDown(Qt::MouseButton Button, QPoint Pos
         return;
     FPressedPosition = Position;
     MyLine = std::make_unique<TLineObject>();
+    if (CheckBox_PathMode->isChecked()) {
+        CanDrawActive = false;
+        AddPathPoint(Position);
+        return;
+    }
     CanDrawActive = true;
     FDrawMode = nullptr;
     if (ToolButton_Rubber->isChecked()) {

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -71,6 +72,7 @@ private slots:
     void LargeEmptyTargetStaysCheap();
     void BrushButtonLeavesUnjoinedDiscs();
     void TextButtonAsksAndStaysDown();
+    void PathModeListsDeletesAndClears();
 
 private:
     // An editor on a transparent target of Size, shown; with a grey
@@ -816,6 +818,41 @@ void TestForm_LayerEditor32::TextButtonAsksAndStaysDown()
         for (int X = 100; X < 160; ++X)
             Drawn |= qAlpha(WorkingPixel(*Form, QPoint(X, Y))) > 0;
     QVERIFY(Drawn);
+}
+
+// Presses in path mode add points to the list, newest on top, and draw
+// nothing into the working layer; deleting the selected one renumbers the
+// rest, "Clear All" hides the markers.
+void TestForm_LayerEditor32::PathModeListsDeletesAndClears()
+{
+    auto Form = Open();
+    Form->CheckBox_PathMode->setChecked(true);
+    Click(*Form, Form->ToolButton_DrawPaint);
+    for (const QPoint &P : { QPoint(30, 40), QPoint(200, 40), QPoint(120, 45) })
+        Drag(*Form, Qt::LeftButton, P, P + QPoint(5, 5));
+    const auto Items = [&Form] {
+        QStringList Texts;
+        for (int Row = 0; Row < Form->ListBox_PathPoints->count(); ++Row)
+            Texts << Form->ListBox_PathPoints->item(Row)->text();
+        return Texts;
+    };
+    QCOMPARE(Items(), QStringList({ "3 (120 / 45)", "2 (200 / 40)", "1 (30 / 40)" }));
+    QCOMPARE(Form->ListBox_PathPoints->currentRow(), 0);
+    QVERIFY(!Form->Session().Pending());
+    QCOMPARE(WorkingPixel(*Form, QPoint(125, 50)), QRgb(0));
+    QVERIFY(Form->Session().PathMarkers().Visible());
+
+    Form->ListBox_PathPoints->setCurrentRow(1);
+    QTest::mouseClick(Form->SpeedButton_DeletePathPoint, Qt::LeftButton);
+    QCOMPARE(Items(), QStringList({ "2 (120 / 45)", "1 (30 / 40)" }));
+
+    QTest::mouseClick(Form->SpeedButton_DrawPathPoint, Qt::LeftButton);
+    QVERIFY(qAlpha(WorkingPixel(*Form, QPoint(75, 42))) > 0);
+    QVERIFY(Form->ToolButton_Get->isEnabled());
+
+    QTest::mouseClick(Form->SpeedButton_ClearAll, Qt::LeftButton);
+    QCOMPARE(Form->ListBox_PathPoints->count(), 0);
+    QVERIFY(!Form->Session().PathMarkers().Visible());
 }
 
 QTEST_MAIN(TestForm_LayerEditor32)
