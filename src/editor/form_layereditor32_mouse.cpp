@@ -131,12 +131,16 @@ void TForm_LayerEditor32::DrawLine(int X, int Y)
 
 void TForm_LayerEditor32::DrawCircle(int X, int Y)
 {
+    if (!MyLine)
+        return;
     const TLineStyleSettings Settings = LineStyleSettings();
     DrawCircleShape(*FSession, *MyLine, FPressedPosition, QPointF(X, Y), { Settings, FPattern });
 }
 
 void TForm_LayerEditor32::DrawRectangle(int X, int Y)
 {
+    if (!MyLine)
+        return;
     const TLineStyleSettings Settings = LineStyleSettings();
     DrawRectangleShape(*FSession, *MyLine, FPressedPosition, QPointF(X, Y), { Settings, FPattern });
 }

@@ -21,9 +21,9 @@ struct TPathColor
     const char *Name;
     QRgb Value;
 };
-constexpr TPathColor PathColors[] = { { "Lime", Lime }, { "Red", 0xFFFF0000 }, { "Yellow", 0xFFFFFF00 },
-    { "Aqua", 0xFF00FFFF }, { "Fuchsia", 0xFFFF00FF }, { "Blue", 0xFF0000FF }, { "White", 0xFFFFFFFF },
-    { "Black", 0xFF000000 } };
+constexpr TPathColor PathColors[]
+    = { { "Lime", Lime }, { "Red", 0xFFFF0000 }, { "Yellow", 0xFFFFFF00 }, { "Aqua", 0xFF00FFFF },
+          { "Fuchsia", 0xFFFF00FF }, { "Blue", 0xFF0000FF }, { "White", 0xFFFFFFFF }, { "Black", 0xFF000000 } };
 
 QToolButton *PathButton(QWidget *Parent, const char *Name, const QString &Caption, const QString &Hint)
 {
@@ -77,8 +77,8 @@ void TForm_LayerEditor32::CreatePathGroup()
 
 void TForm_LayerEditor32::ConnectPathGroup()
 {
-    connect(SpeedButton_DrawPathPoint, &QToolButton::clicked, this,
-        &TForm_LayerEditor32::SpeedButton_DrawPathPointClick);
+    connect(
+        SpeedButton_DrawPathPoint, &QToolButton::clicked, this, &TForm_LayerEditor32::SpeedButton_DrawPathPointClick);
     connect(SpeedButton_DeletePathPoint, &QToolButton::clicked, this,
         &TForm_LayerEditor32::SpeedButton_DeletePathPointClick);
     connect(SpeedButton_ClearAll, &QToolButton::clicked, this, &TForm_LayerEditor32::ClearPathPoints);

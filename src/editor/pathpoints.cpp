@@ -69,8 +69,7 @@ void RedrawPathLayer(TBitmapLayer &Layer, const TPathPoints &Points, int FontSiz
         Disc.addEllipse(QPointF(P), 2 * FontSize, 2 * FontSize);
         FillPath(Image, Disc, QRgb(0xFF000000));
         const QString Label = QString::number(Points.Nr(Index));
-        const QPoint Corner(
-            P.x() - FontSize - (int(Label.size()) - 1) * (FontSize / 2), P.y() - (FontSize / 4) * 7);
+        const QPoint Corner(P.x() - FontSize - (int(Label.size()) - 1) * (FontSize / 2), P.y() - (FontSize / 4) * 7);
         DrawLabel(Image, Label, Font, Corner, Color);
     }
     Layer.Changed();

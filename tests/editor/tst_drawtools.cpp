@@ -21,6 +21,7 @@ private slots:
     void ToolPixels();
     void BrushDiscsAddUp();
     void RubberAfterBrushErasesOnlyThePendingDrawing();
+    void RubberAfterCommitEditsACopyOfTheTarget();
     void ObjectIsCentredOnThePointer_data();
     void ObjectIsCentredOnThePointer();
     void TextStartsAtThePointer();
@@ -177,6 +178,21 @@ void TestDrawTools::RubberAfterBrushErasesOnlyThePendingDrawing()
     QVERIFY(Session.Target().Visible());
     Session.Commit();
     QCOMPARE(Session.TargetBitmap().Pixel(50, 40), Blue);
+}
+
+void TestDrawTools::RubberAfterCommitEditsACopyOfTheTarget()
+{
+    const TBitmap32 Target = Filled(Size, Blue);
+    TEditSession Session(nullptr, Target);
+    Drag(Session, TTool::Rubber, 7, { { 0, 0 }, { 50, 40 }, { 20, 20 } });
+    QVERIFY(!Session.Target().Visible());
+    QCOMPARE(Session.TargetBitmap().Pixel(50, 40), Blue);
+    Session.Commit();
+    QVERIFY(Session.Target().Visible());
+    QCOMPARE(Session.TargetBitmap().Pixel(50, 40), QRgb(0));
+    QCOMPARE(Session.TargetBitmap().Pixel(20, 20), QRgb(0));
+    QCOMPARE(Session.TargetBitmap().Pixel(46, 40), Blue);
+    QCOMPARE(Session.TargetBitmap().Pixel(35, 30), Blue);
 }
 
 void TestDrawTools::ObjectIsCentredOnThePointer_data()

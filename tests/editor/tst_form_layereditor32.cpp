@@ -1,5 +1,6 @@
 #include "editor/colorpickerhsv.h"
 #include "editor/editorimage.h"
+#include "editor/form_drawnr.h"
 #include "editor/form_layereditor32.h"
 #include "editor/rubberbandframe.h"
 
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -73,6 +75,7 @@ private slots:
     void BrushButtonLeavesUnjoinedDiscs();
     void TextButtonAsksAndStaysDown();
     void PathModeListsDeletesAndClears();
+    void NumberMovesUntilCommitThenAdvances();
 
 private:
     // An editor on a transparent target of Size, shown; with a grey
@@ -853,6 +856,44 @@ void TestForm_LayerEditor32::PathModeListsDeletesAndClears()
     QTest::mouseClick(Form->SpeedButton_ClearAll, Qt::LeftButton);
     QCOMPARE(Form->ListBox_PathPoints->count(), 0);
     QVERIFY(!Form->Session().PathMarkers().Visible());
+}
+
+// Pen size 10: a press stamps the disc of radius 20 about (X - 5, Y - 5) at
+// once; a second press moves the pending number, and after a commit the
+// next press advances it.
+void TestForm_LayerEditor32::NumberMovesUntilCommitThenAdvances()
+{
+    auto Form = Open();
+    Form->SpinEdit_PenSize->setValue(10);
+    // The number dialog is closed as soon as it shows.
+    QTimer Closer;
+    connect(&Closer, &QTimer::timeout, &Form->Form_DrawNr(), [&Form] {
+        if (Form->Form_DrawNr().isVisible())
+            Form->Form_DrawNr().reject();
+    });
+    Closer.start(10);
+    Click(*Form, Form->ToolButton_Nr);
+    Closer.stop();
+    QVERIFY(Form->ToolButton_Nr->isChecked());
+    const auto Press = [&Form](QPoint At) {
+        QTest::mousePress(Form->Image_Main, Qt::LeftButton, {}, At);
+        QTest::mouseRelease(Form->Image_Main, Qt::LeftButton, {}, At);
+    };
+    Press(QPoint(100, 100));
+    const QString First = Form->Form_DrawNr().NrStr();
+    QVERIFY(qAlpha(WorkingPixel(*Form, QPoint(76, 95))) > 0);
+    QCOMPARE(WorkingPixel(*Form, QPoint(74, 95)), QRgb(0));
+    QVERIFY(Form->ToolButton_Get->isEnabled());
+
+    Press(QPoint(250, 150));
+    QCOMPARE(Form->Form_DrawNr().NrStr(), First);
+    QCOMPARE(WorkingPixel(*Form, QPoint(76, 95)), QRgb(0));
+    QVERIFY(qAlpha(WorkingPixel(*Form, QPoint(226, 145))) > 0);
+
+    Key(*Form, Qt::Key_F5);
+    QVERIFY(qAlpha(TargetPixel(*Form, QPoint(226, 145))) > 0);
+    Press(QPoint(100, 100));
+    QVERIFY(Form->Form_DrawNr().NrStr() != First);
 }
 
 QTEST_MAIN(TestForm_LayerEditor32)
