@@ -21,6 +21,7 @@ private slots:
     void DeletingRenumbersAndJoins();
     void MarkerDiscAndLayerVisibility();
     void LabelPositionByDigitCount();
+    void DrawPathWithLineDrawsEachSegment_data();
     void DrawPathWithLineDrawsEachSegment();
 };
 
@@ -126,16 +127,29 @@ void TestPathPoints::LabelPositionByDigitCount()
     QCOMPARE(Ten->y(), One->y());
 }
 
+void TestPathPoints::DrawPathWithLineDrawsEachSegment_data()
+{
+    QTest::addColumn<bool>("Arrow");
+    QTest::newRow("plain") << false;
+    QTest::newRow("arrow at each segment's end") << true;
+}
+
+// A -> B and B -> C, never A -> C; with "Arrow" each segment ends in its
+// own head, wider than the line.
 void TestPathPoints::DrawPathWithLineDrawsEachSegment()
 {
+    QFETCH(bool, Arrow);
     TEditSession Session(nullptr, TBitmap32(100, 100));
     const TPathPoints Path = Points({ { 10, 10 }, { 80, 10 }, { 80, 80 } });
     TLineStyleSettings Settings;
     Settings.PenSize = 4;
+    Settings.Arrow = Arrow;
     const TBitmap32 Pattern;
     TLineObject Line;
     DrawPathWithLine(Session, Line, Path, { Settings, Pattern });
     const TBitmap32 &Image = Session.Working().Bitmap();
+    QCOMPARE(qAlpha(Image.Pixel(70, 15)) > 0, Arrow);
+    QCOMPARE(qAlpha(Image.Pixel(85, 70)) > 0, Arrow);
     QVERIFY(qAlpha(Image.Pixel(45, 10)) > 0);
     QVERIFY(qAlpha(Image.Pixel(80, 45)) > 0);
     QCOMPARE(Image.Pixel(45, 45), QRgb(0));
