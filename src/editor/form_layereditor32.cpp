@@ -1,5 +1,7 @@
 #include "form_layereditor32.h"
 
+#include "form_drawnr.h"
+
 #include "colorpickerhsv.h"
 #include "editorimage.h"
 
@@ -32,6 +34,7 @@ TForm_LayerEditor32::TForm_LayerEditor32(
     setWindowTitle(QStringLiteral("Editor"));
     resize(ClientSize);
     CreateControls();
+    FForm_DrawNr = new TForm_DrawNr(this);
     PageControl_Settings->setCurrentWidget(TabSheet_Settings1);
     SetColorSlot(ColorPickerHSV1->SelectedColor().rgba(), -1);
     FDrawStyles->button(lsNormal)->setChecked(true);

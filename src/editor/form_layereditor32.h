@@ -5,6 +5,7 @@
 #include "editsessionpictures.h"
 #include "lineobject.h"
 #include "linestylesettings.h"
+#include "pathpoints.h"
 
 #include "model/bitmap32.h"
 
@@ -20,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -31,6 +33,7 @@ class QToolBar;
 class QToolButton;
 class TColorPickerHSV;
 class TEditorImage;
+class TForm_DrawNr;
 class TFrame_PicLibHorz;
 class TRubberbandFrame;
 
@@ -80,6 +83,9 @@ public:
     void SetPositionedLayer(const TPasteLayer *Layer);
 
     TEditSession &Session() const { return *FSession; }
+    // The text of the Text tool; the number tool's dialog.
+    const QString &DrawText() const { return FDrawText; }
+    TForm_DrawNr &Form_DrawNr() const { return *FForm_DrawNr; }
 
     // Used by the drawing tools.
     void SetColorSlot(QRgb Value, int Slot);
@@ -172,6 +178,13 @@ public:
     QCheckBox *CheckBox_PasteBorder = nullptr; // "Draw border on pasted image"
     QGroupBox *GroupBox_Presets = nullptr;
     QGroupBox *GroupBox_Path = nullptr;
+    QCheckBox *CheckBox_PathMode = nullptr; // "Path-Mode"
+    QListWidget *ListBox_PathPoints = nullptr;
+    QToolButton *SpeedButton_DrawPathPoint = nullptr; // "Draw path with line"
+    QToolButton *SpeedButton_DeletePathPoint = nullptr;
+    QToolButton *SpeedButton_ClearAll = nullptr; // "Clear All"
+    QSpinBox *SpinEdit_PathFontSize = nullptr; // "Font-Size:", FS
+    QComboBox *ColorBox_Path = nullptr;
     QWidget *Panel_QuickWatch = nullptr;
 
     QPushButton *Button_Save = nullptr;
@@ -198,6 +211,14 @@ private:
     QWidget *CreateCentre();
     QWidget *CreateRightPanel();
     QWidget *CreateSettings2Page();
+    // The path group (form_layereditor32_path.cpp).
+    void CreatePathGroup();
+    void ConnectPathGroup();
+    void AddPathPoint(QPoint P);
+    void RedrawPathLayer();
+    void ClearPathPoints();
+    void SpeedButton_DrawPathPointClick();
+    void SpeedButton_DeletePathPointClick();
     QWidget *CreateBottomBar();
     void ConnectControls();
     void ConnectToolBar();
@@ -243,7 +264,15 @@ private:
 
     // Mouse and keys (form_layereditor32_mouse.cpp, _keys.cpp).
     bool Image_MainMouseEvent(QEvent *Event);
+    void DrawBrush(int X, int Y);
     void DrawLine(int X, int Y);
+    void DrawCircle(int X, int Y);
+    void DrawRectangle(int X, int Y);
+    void PressNumber(QPoint Position);
+    void DrawObject(int X, int Y);
+    void DrawTextOrNumber(int X, int Y);
+    void ToolButton_TextClick();
+    void ToolButton_NrClick();
     bool HandleKey(const QKeyEvent &Event);
 
     std::unique_ptr<TEditSession> FSession;
@@ -255,6 +284,9 @@ private:
     TRubberbandFrame *FRubberbandLayer = nullptr;
     const TPasteLayer *FPositionedLayer = nullptr;
     TDrawModeProc FDrawMode = nullptr;
+    QString FDrawText;
+    TPathPoints FPathPoints;
+    TForm_DrawNr *FForm_DrawNr = nullptr;
     QPoint OldMousePos;
     QPoint FPressedPosition;
     bool DoMoveAnsicht = false;

@@ -2,6 +2,7 @@
 
 #include "editorfolder.h"
 #include "editorimage.h"
+#include "form_drawnr.h"
 #include "pasteborder.h"
 #include "rubberbandframe.h"
 
@@ -217,4 +218,18 @@ void TForm_LayerEditor32::ApplyFullView()
     const bool Full = SpeedButton_PanelsVisible->isChecked();
     Panel_PicLib->setVisible(!Full);
     Panel_MainRight->setVisible(!Full);
+}
+
+// Asks for the text and keeps the Text tool down, even when it was down
+// already; Cancel keeps the old text.
+void TForm_LayerEditor32::ToolButton_TextClick()
+{
+    FDrawText = Dialogs().InputBox(QStringLiteral("Text"), QStringLiteral("Input:"), FDrawText);
+    ToolButton_Text->setChecked(true);
+}
+
+void TForm_LayerEditor32::ToolButton_NrClick()
+{
+    if (ToolButton_Nr->isChecked())
+        FForm_DrawNr->ShowModal();
 }

@@ -147,6 +147,7 @@ QWidget *TForm_LayerEditor32::CreateRightPanel()
     Layout->addWidget(GroupBox_Presets);
     GroupBox_Path = new QGroupBox(QStringLiteral("Path"), Panel_MainRight);
     GroupBox_Path->setObjectName(QStringLiteral("GroupBox_Path"));
+    CreatePathGroup();
     Layout->addWidget(GroupBox_Path);
     Panel_QuickWatch = new QWidget(Panel_MainRight);
     Panel_QuickWatch->setObjectName(QStringLiteral("Panel_QuickWatch"));
@@ -199,6 +200,7 @@ void TForm_LayerEditor32::ConnectControls()
 {
     ConnectToolBar();
     ConnectSettings();
+    ConnectPathGroup();
     connect(CheckBox_ShowOnlyWorkingLayer, &QCheckBox::toggled, this,
         [this](bool Only) { FSession->SetShowOnlyWorking(Only); });
     connect(SpeedButton_PanelsVisible, &QToolButton::toggled, this, &TForm_LayerEditor32::ApplyFullView);
@@ -212,6 +214,8 @@ void TForm_LayerEditor32::ConnectToolBar()
     connect(ToolButton_Reload, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_ReloadClick);
     connect(ToolButton_Undo, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_UndoClick);
     connect(ToolButton_Redo, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_RedoClick);
+    connect(ToolButton_Text, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_TextClick);
+    connect(ToolButton_Nr, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_NrClick);
     connect(ToolButton_Rubber, &QAction::toggled, this, [this](bool Down) { FSession->SetRubberDown(Down); });
     connect(ToolButton_InsertPNG, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_InsertPNGClick);
     connect(ToolButton_PasteJPEGFile, &QAction::triggered, this, &TForm_LayerEditor32::ToolButton_PasteJPEGFileClick);

@@ -1,11 +1,18 @@
 #include "form_layereditor32.h"
 
+#include "drawtools.h"
+#include "form_drawnr.h"
+#include "linestylesettings.h"
 #include "styledline.h"
 
+#include "symbols/frame_piclibhorz.h"
+
 #include <QAction>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 
 // The picture's mouse events, in image positions (the picture is shown at
 // scale 1).
@@ -43,15 +50,41 @@ void TForm_LayerEditor32::Image_MainMouseDown(Qt::MouseButton Button, QPoint Pos
         return;
     FPressedPosition = Position;
     MyLine = std::make_unique<TLineObject>();
+    if (CheckBox_PathMode->isChecked()) {
+        CanDrawActive = false;
+        AddPathPoint(Position);
+        return;
+    }
     CanDrawActive = true;
     FDrawMode = nullptr;
     if (ToolButton_Rubber->isChecked()) {
         FSession->PressRubber();
+        FDrawMode = &TForm_LayerEditor32::DrawBrush;
         return;
     }
     FSession->PressTool();
     if (ToolButton_DrawLine->isChecked())
         FDrawMode = &TForm_LayerEditor32::DrawLine;
+    else if (ToolButton_DrawPaint->isChecked())
+        FDrawMode = &TForm_LayerEditor32::DrawBrush;
+    else if (ToolButton_DrawCircle->isChecked())
+        FDrawMode = &TForm_LayerEditor32::DrawCircle;
+    else if (ToolButton_DrawRectangle->isChecked())
+        FDrawMode = &TForm_LayerEditor32::DrawRectangle;
+    else if (ToolButton_DrawObject->isChecked())
+        FDrawMode = &TForm_LayerEditor32::DrawObject;
+    else if (ToolButton_Text->isChecked())
+        FDrawMode = &TForm_LayerEditor32::DrawTextOrNumber;
+    else if (ToolButton_Nr->isChecked())
+        PressNumber(Position);
+}
+
+// A pending number moves; otherwise the counter advances first.
+void TForm_LayerEditor32::PressNumber(QPoint Position)
+{
+    if (!FSession->Pending())
+        FForm_DrawNr->IncNr();
+    DrawTextOrNumber(Position.x(), Position.y());
 }
 
 // Panning keeps the grabbed image point under the pointer.
@@ -78,14 +111,52 @@ void TForm_LayerEditor32::Image_MainMouseUp(Qt::MouseButton Button, QPoint)
         DoMoveAnsicht = false;
 }
 
+// Brush and rubber discs are not joined: each move leaves its own.
+void TForm_LayerEditor32::DrawBrush(int X, int Y)
+{
+    if (!MyLine)
+        return;
+    ::DrawBrush(*FSession, QPoint(X, Y), SpinEdit_PenSize->value());
+    FPressedPosition = QPoint(X, Y);
+}
+
 // The line follows the pointer from the press; only the last one stays.
 void TForm_LayerEditor32::DrawLine(int X, int Y)
 {
     if (!MyLine)
         return;
-    FSession->MarkPending();
-    FSession->ClearWorking();
-    DrawLineBetween(FPressedPosition, QPointF(X, Y));
+    const TLineStyleSettings Settings = LineStyleSettings();
+    DrawLineShape(*FSession, *MyLine, FPressedPosition, QPointF(X, Y), { Settings, FPattern });
+}
+
+void TForm_LayerEditor32::DrawCircle(int X, int Y)
+{
+    if (!MyLine)
+        return;
+    const TLineStyleSettings Settings = LineStyleSettings();
+    DrawCircleShape(*FSession, *MyLine, FPressedPosition, QPointF(X, Y), { Settings, FPattern });
+}
+
+void TForm_LayerEditor32::DrawRectangle(int X, int Y)
+{
+    if (!MyLine)
+        return;
+    const TLineStyleSettings Settings = LineStyleSettings();
+    DrawRectangleShape(*FSession, *MyLine, FPressedPosition, QPointF(X, Y), { Settings, FPattern });
+}
+
+// The symbol follows the pointer; where the button is released it stays.
+void TForm_LayerEditor32::DrawObject(int X, int Y)
+{
+    ::DrawObject(*FSession, FFrame_PicLibHorz->PreviewBitmap(), QPoint(X, Y));
+}
+
+void TForm_LayerEditor32::DrawTextOrNumber(int X, int Y)
+{
+    if (ToolButton_Text->isChecked())
+        ::DrawText(*FSession, FDrawText, QPoint(X, Y), SpinEdit_PenSize->value());
+    else if (ToolButton_Nr->isChecked())
+        DrawNumber(*FSession, FForm_DrawNr->NrStr(), QPoint(X, Y), SpinEdit_PenSize->value());
 }
 
 void TForm_LayerEditor32::DrawStyledLine()

@@ -1,5 +1,6 @@
 #include "editor/colorpickerhsv.h"
 #include "editor/editorimage.h"
+#include "editor/form_drawnr.h"
 #include "editor/form_layereditor32.h"
 #include "editor/rubberbandframe.h"
 
@@ -17,12 +18,14 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -69,6 +72,10 @@ private slots:
     void PatternListAtStart_data();
     void PatternListAtStart();
     void LargeEmptyTargetStaysCheap();
+    void BrushButtonLeavesUnjoinedDiscs();
+    void TextButtonAsksAndStaysDown();
+    void PathModeListsDeletesAndClears();
+    void NumberMovesUntilCommitThenAdvances();
 
 private:
     // An editor on a transparent target of Size, shown; with a grey
@@ -772,6 +779,121 @@ void TestForm_LayerEditor32::LargeEmptyTargetStaysCheap()
     Key(*Form, Qt::Key_F5);
     QCOMPARE(TargetPixel(*Form, QPoint(70, 20)), Black);
     QVERIFY(LayerBytes(Form->Session()) <= Stroke);
+}
+
+// The quick size "20" and the brush: the press paints nothing, the move a
+// disc of radius 10 about the pointer.
+void TestForm_LayerEditor32::BrushButtonLeavesUnjoinedDiscs()
+{
+    auto Form = Open();
+    QTest::mouseClick(Form->SpeedButton_DefSize2, Qt::LeftButton);
+    QCOMPARE(Form->SpinEdit_PenSize->value(), 20);
+    Click(*Form, Form->ToolButton_DrawPaint);
+    Drag(*Form, Qt::LeftButton, QPoint(20, 20), QPoint(60, 20));
+    QCOMPARE(WorkingPixel(*Form, QPoint(20, 20)), QRgb(0));
+    QCOMPARE(WorkingPixel(*Form, QPoint(60, 20)), Black);
+    QVERIFY(qAlpha(WorkingPixel(*Form, QPoint(50, 20))) > 0);
+    QCOMPARE(WorkingPixel(*Form, QPoint(49, 20)), QRgb(0));
+    QVERIFY(Form->ToolButton_Get->isEnabled());
+}
+
+// "Text" asks for the text, proposing the last one; Cancel keeps it, and
+// the tool stays down however often it is clicked.
+void TestForm_LayerEditor32::TextButtonAsksAndStaysDown()
+{
+    auto Form = Open();
+    FDialogs->TextAnswers.enqueue(QStringLiteral("Hi"));
+    Click(*Form, Form->ToolButton_Text);
+    QVERIFY(Form->ToolButton_Text->isChecked());
+    QCOMPARE(Form->DrawText(), QStringLiteral("Hi"));
+    Click(*Form, Form->ToolButton_Text);
+    QVERIFY(Form->ToolButton_Text->isChecked());
+    QCOMPARE(Form->DrawText(), QStringLiteral("Hi"));
+    QCOMPARE(FDialogs->InputPresets, QStringList({ QString(), QStringLiteral("Hi") }));
+    QCOMPARE(FDialogs->Shown.last().Caption, QStringLiteral("Text"));
+    QCOMPARE(FDialogs->Shown.last().Text, QStringLiteral("Input:"));
+
+    Drag(*Form, Qt::LeftButton, QPoint(20, 20), QPoint(100, 50));
+    QVERIFY(Form->Session().Pending());
+    QCOMPARE(WorkingPixel(*Form, QPoint(60, 30)), QRgb(0));
+    bool Drawn = false;
+    for (int Y = 50; Y < 90; ++Y)
+        for (int X = 100; X < 160; ++X)
+            Drawn |= qAlpha(WorkingPixel(*Form, QPoint(X, Y))) > 0;
+    QVERIFY(Drawn);
+}
+
+// Presses in path mode add points to the list, newest on top, and draw
+// nothing into the working layer; deleting the selected one renumbers the
+// rest, "Clear All" hides the markers.
+void TestForm_LayerEditor32::PathModeListsDeletesAndClears()
+{
+    auto Form = Open();
+    Form->CheckBox_PathMode->setChecked(true);
+    Click(*Form, Form->ToolButton_DrawPaint);
+    for (const QPoint &P : { QPoint(30, 40), QPoint(200, 40), QPoint(120, 45) })
+        Drag(*Form, Qt::LeftButton, P, P + QPoint(5, 5));
+    const auto Items = [&Form] {
+        QStringList Texts;
+        for (int Row = 0; Row < Form->ListBox_PathPoints->count(); ++Row)
+            Texts << Form->ListBox_PathPoints->item(Row)->text();
+        return Texts;
+    };
+    QCOMPARE(Items(), QStringList({ "3 (120 / 45)", "2 (200 / 40)", "1 (30 / 40)" }));
+    QCOMPARE(Form->ListBox_PathPoints->currentRow(), 0);
+    QVERIFY(!Form->Session().Pending());
+    QCOMPARE(WorkingPixel(*Form, QPoint(125, 50)), QRgb(0));
+    QVERIFY(Form->Session().PathMarkers().Visible());
+
+    Form->ListBox_PathPoints->setCurrentRow(1);
+    QTest::mouseClick(Form->SpeedButton_DeletePathPoint, Qt::LeftButton);
+    QCOMPARE(Items(), QStringList({ "2 (120 / 45)", "1 (30 / 40)" }));
+
+    QTest::mouseClick(Form->SpeedButton_DrawPathPoint, Qt::LeftButton);
+    QVERIFY(qAlpha(WorkingPixel(*Form, QPoint(75, 42))) > 0);
+    QVERIFY(Form->ToolButton_Get->isEnabled());
+
+    QTest::mouseClick(Form->SpeedButton_ClearAll, Qt::LeftButton);
+    QCOMPARE(Form->ListBox_PathPoints->count(), 0);
+    QVERIFY(!Form->Session().PathMarkers().Visible());
+}
+
+// Pen size 10: a press stamps the disc of radius 20 about (X - 5, Y - 5) at
+// once; a second press moves the pending number, and after a commit the
+// next press advances it.
+void TestForm_LayerEditor32::NumberMovesUntilCommitThenAdvances()
+{
+    auto Form = Open();
+    Form->SpinEdit_PenSize->setValue(10);
+    // The number dialog is closed as soon as it shows.
+    QTimer Closer;
+    connect(&Closer, &QTimer::timeout, &Form->Form_DrawNr(), [&Form] {
+        if (Form->Form_DrawNr().isVisible())
+            Form->Form_DrawNr().reject();
+    });
+    Closer.start(10);
+    Click(*Form, Form->ToolButton_Nr);
+    Closer.stop();
+    QVERIFY(Form->ToolButton_Nr->isChecked());
+    const auto Press = [&Form](QPoint At) {
+        QTest::mousePress(Form->Image_Main, Qt::LeftButton, {}, At);
+        QTest::mouseRelease(Form->Image_Main, Qt::LeftButton, {}, At);
+    };
+    Press(QPoint(100, 100));
+    const QString First = Form->Form_DrawNr().NrStr();
+    QVERIFY(qAlpha(WorkingPixel(*Form, QPoint(76, 95))) > 0);
+    QCOMPARE(WorkingPixel(*Form, QPoint(74, 95)), QRgb(0));
+    QVERIFY(Form->ToolButton_Get->isEnabled());
+
+    Press(QPoint(250, 150));
+    QCOMPARE(Form->Form_DrawNr().NrStr(), First);
+    QCOMPARE(WorkingPixel(*Form, QPoint(76, 95)), QRgb(0));
+    QVERIFY(qAlpha(WorkingPixel(*Form, QPoint(226, 145))) > 0);
+
+    Key(*Form, Qt::Key_F5);
+    QVERIFY(qAlpha(TargetPixel(*Form, QPoint(226, 145))) > 0);
+    Press(QPoint(100, 100));
+    QVERIFY(Form->Form_DrawNr().NrStr() != First);
 }
 
 QTEST_MAIN(TestForm_LayerEditor32)
