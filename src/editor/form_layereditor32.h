@@ -100,10 +100,6 @@ public:
     void CommitPaste();
     // What the style controls hold.
     TLineStyleSettings LineStyleSettings() const;
-    // Draws MyLine into the working layer in the chosen style.
-    void DrawStyledLine();
-    // Gives MyLine exactly the points A and B, then DrawStyledLine.
-    void DrawLineBetween(const QPointF &A, const QPointF &B);
 
     // The mouse on the picture, in image positions.
     void Image_MainMouseDown(Qt::MouseButton Button, QPoint Position);

@@ -158,17 +158,3 @@ void TForm_LayerEditor32::DrawTextOrNumber(int X, int Y)
     else if (ToolButton_Nr->isChecked())
         DrawNumber(*FSession, FForm_DrawNr->NrStr(), QPoint(X, Y), SpinEdit_PenSize->value());
 }
-
-void TForm_LayerEditor32::DrawStyledLine()
-{
-    ::DrawStyledLine(
-        FSession->Working().Bitmap(), *MyLine, LineStyleSettings(), GetDrawColor(1), GetDrawColor(2), FPattern);
-    FSession->WorkingDrawn();
-}
-
-void TForm_LayerEditor32::DrawLineBetween(const QPointF &A, const QPointF &B)
-{
-    ::DrawLineBetween(
-        FSession->Working().Bitmap(), *MyLine, A, B, LineStyleSettings(), GetDrawColor(1), GetDrawColor(2), FPattern);
-    FSession->WorkingDrawn();
-}
