@@ -29,6 +29,7 @@ class QToolButton;
 class QWheelEvent;
 class TBitmapLayer;
 class TDrawInputFilter;
+class TDrawProgress;
 class TFrame_ChoosePGPosition;
 class TFrame_GSLayer;
 class TFrame_VisibleLayerControl;
@@ -38,6 +39,7 @@ class TLayerGroup;
 class TLayerGroupBase;
 class TLayerGroupMgmt;
 class TMapDocument;
+struct TComposeOptions;
 
 // The map view: the map's background picture with, stacked above it in the
 // document's stacking order (mapdocument.h), one transparent layer per layer
@@ -208,6 +210,9 @@ private:
     void DrawLayers(QStringList &Unreadable);
     void DrawGroup(TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe, QStringList &Unreadable);
     void ShowDescribeLayer();
+    QSize ExportSize() const;
+    TComposeOptions ExportOptions(TDrawProgress &Progress) const;
+    void ExportJpeg(const QString &File);
     void CreateLayerControl();
     void FreeLayerControl();
     void PasteDirectInSplitView();
