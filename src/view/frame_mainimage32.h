@@ -29,7 +29,6 @@ class QToolButton;
 class QWheelEvent;
 class TBitmapLayer;
 class TDrawInputFilter;
-class TDrawProgress;
 class TFrame_ChoosePGPosition;
 class TFrame_GSLayer;
 class TFrame_VisibleLayerControl;
@@ -211,7 +210,7 @@ private:
     void DrawGroup(TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe, QStringList &Unreadable);
     void ShowDescribeLayer();
     QSize ExportSize() const;
-    TComposeOptions ExportOptions(TDrawProgress &Progress) const;
+    TComposeOptions ExportOptions() const;
     void ExportJpeg(const QString &File);
     void CreateLayerControl();
     void FreeLayerControl();

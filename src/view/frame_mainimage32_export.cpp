@@ -67,7 +67,7 @@ QSize TFrame_MainImage32::ExportSize() const
 
 // The map as the view shows it: its boxes, its describe layer when shown
 // and without the groups whose frame hides them, from the layers it holds.
-TComposeOptions TFrame_MainImage32::ExportOptions(TDrawProgress &Progress) const
+TComposeOptions TFrame_MainImage32::ExportOptions() const
 {
     TComposeOptions Options;
     Options.WithBoxes = !FDrawWithoutBoxes;
@@ -76,25 +76,32 @@ TComposeOptions TFrame_MainImage32::ExportOptions(TDrawProgress &Progress) const
         if (Group->LayerGroupVisualPresentation.VisualLayers.HiddenByFrame)
             Options.HiddenGroups.insert(Group);
     Options.HeldLayer = HeldBaseLayer;
-    Options.Progress = [&Progress](int Done, int Count) { Progress.Tell(Done, Count); };
     return Options;
 }
 
 // The export composes the map as kivo-cli renders it, over the background
-// the view holds, showing its progress as a draw does; a draw is not started
-// meanwhile. Every failure is told with its reason, an existing file left
-// as it was.
+// the view holds, showing its progress as a draw does: one step for each
+// group, then one for each row encoded. A draw is not started meanwhile.
+// Every failure is told with its reason, an existing file left as it was.
 void TFrame_MainImage32::ExportJpeg(const QString &File)
 {
     const TDrawingScope Scope(FDrawing, FDrawStopAsked);
     TDrawProgress Progress(
         FDoShowDrawProgress, FDoHideDrawProgress, FDrawProgressDelayMs, FDrawInputGate, FDrawStopAsked);
-    const TComposeOptions Options = ExportOptions(Progress);
     const QSize Size = ExportSize();
+    const int Groups = int(FDocument->GroupsInStackOrder().size());
+    const int Steps = Groups + Size.height();
+    TComposeOptions Options = ExportOptions();
+    Options.Progress = [&Progress, Steps](int Done, int) { Progress.Tell(Done, Steps); };
     const TBitmapSource Background = [this] { return FImage32_Main->Layers().Background(); };
+    const TBandComposition Compose = [&](const TComposedBands &Bands) {
+        ComposeMap(Size, Background, *FDocument, Options, [&](const TBitmap32 &Map, int Top, int Bottom) {
+            Bands(Map, Top, Bottom);
+            Progress.Tell(Groups + Bottom, Steps);
+        });
+    };
     try {
-        const TWriteResult Result = WriteComposedMapJpeg(
-            File, [&](const TComposedBands &Bands) { ComposeMap(Size, Background, *FDocument, Options, Bands); });
+        const TWriteResult Result = WriteComposedMapJpeg(File, Compose);
         if (!Result.Ok())
             Dialogs().ShowError(Result.Reason());
     } catch (const EKivoError &Error) {

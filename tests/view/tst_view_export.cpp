@@ -34,6 +34,8 @@ private slots:
     void DialogAndChosenName();
     void CancelWritesNothing();
     void NameWithoutExtensionAsksBeforeReplacing();
+    void ProgressRunsToTheLastRow();
+    void StoppedExportKeepsTheOldFile();
     void FullDiskKeepsTheOldFile();
     void ReadOnlyFolderIsReported();
     void EmptyMapIsRefused();
@@ -107,9 +109,12 @@ void TestViewExport::DialogAndChosenName_data()
 {
     QTest::addColumn<QString>("Chosen");
     QTest::addColumn<QString>("Written");
-    QTest::newRow("proposed name") << "MyMap.jpg" << "MyMap.jpg";
-    QTest::newRow("no extension") << "Plan" << "Plan.jpg";
-    QTest::newRow("other extension kept") << "Plan.jpeg" << "Plan.jpeg";
+    QTest::newRow("proposed name") << "MyMap.jpg"
+                                   << "MyMap.jpg";
+    QTest::newRow("no extension") << "Plan"
+                                  << "Plan.jpg";
+    QTest::newRow("other extension kept") << "Plan.jpeg"
+                                          << "Plan.jpeg";
 }
 
 void TestViewExport::DialogAndChosenName()
@@ -154,6 +159,50 @@ void TestViewExport::NameWithoutExtensionAsksBeforeReplacing()
     Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
     SaveAs(Map, Map.Sandbox.Path("Plan"));
     QCOMPARE(QImage(Existing).size(), QSize(80, 60));
+}
+
+void TestViewExport::ProgressRunsToTheLastRow()
+{
+    TViewMap Map;
+    Map.Load();
+    Map.View->Draw();
+    QList<QPair<int, int>> Told;
+    int Hidden = 0;
+    Map.View->SetDrawProgressDelay(0);
+    Map.View->SetDoShowDrawProgress([&](int Done, int Total) { Told.append({ Done, Total }); }, [&] { ++Hidden; });
+    SaveAs(Map, Map.Sandbox.Path("Export.jpg"));
+    QVERIFY(!Told.isEmpty());
+    const int Total = Told.last().second;
+    QVERIFY2(Total > 60, "a step for every row of the 60 and every group");
+    QCOMPARE(Told.last().first, Total);
+    for (qsizetype I = 1; I < Told.size(); ++I) {
+        QCOMPARE(Told[I].second, Total);
+        QVERIFY(Told[I].first >= Told[I - 1].first);
+    }
+    QCOMPARE(Hidden, 1);
+}
+
+// Stopped at a word of progress, while bands are still composed on workers;
+// the stop ends with that export.
+void TestViewExport::StoppedExportKeepsTheOldFile()
+{
+    TViewMap Map(QSize(80, 600));
+    Map.Load();
+    Map.View->Draw();
+    const QString Existing = Map.Sandbox.WriteFile("Export.jpg", "old");
+    Map.View->SetDrawProgressDelay(0);
+    Map.View->SetDoShowDrawProgress(
+        [&](int Done, int) {
+            if (Done > 3)
+                Map.View->StopDraw();
+        },
+        [] {});
+    SaveAs(Map, Existing);
+    QCOMPARE(FileContent(Existing), QByteArray("old"));
+    QCOMPARE(Map.Dialogs.Texts("error"), QStringList());
+    Map.View->SetDoShowDrawProgress({}, {});
+    SaveAs(Map, Existing);
+    QCOMPARE(QImage(Existing).size(), QSize(80, 600));
 }
 
 void TestViewExport::FullDiskKeepsTheOldFile()
