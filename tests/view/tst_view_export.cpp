@@ -79,17 +79,22 @@ void TestViewExport::ExportHoldsTheComposedMap_data()
 {
     QTest::addColumn<QString>("BaseLayer");
     QTest::addColumn<bool>("BaseHidden");
-    QTest::newRow("Plain") << "Plain" << false;
-    QTest::newRow("Other") << "Other" << false;
-    QTest::newRow("Base hidden by its frame") << "Plain" << true;
+    QTest::addColumn<float>("Zoom");
+    QTest::newRow("Plain") << "Plain" << false << 1.0f;
+    QTest::newRow("Other") << "Other" << false << 1.0f;
+    QTest::newRow("Base hidden by its frame") << "Plain" << true << 1.0f;
+    QTest::newRow("zoomed out") << "Plain" << false << 0.5f;
+    QTest::newRow("zoomed in") << "Other" << false << 3.0f;
 }
 
 void TestViewExport::ExportHoldsTheComposedMap()
 {
     QFETCH(QString, BaseLayer);
     QFETCH(bool, BaseHidden);
+    QFETCH(float, Zoom);
     TViewMap Map;
     Map.Load();
+    Map.View->ZoomTo(Zoom);
     TLayerGroup *Base = Map.Group("Base");
     Base->SetSelectedMainlayer(FindMainlayer(Base, BaseLayer));
     Base->LayerGroupVisualPresentation.VisualLayers.HiddenByFrame = BaseHidden;
