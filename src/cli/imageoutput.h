@@ -1,10 +1,8 @@
 #pragma once
 
-#include "model/mapcompose.h"
+#include "model/composedjpeg.h"
 
 #include <QString>
-
-#include <functional>
 
 class TBitmap32;
 
@@ -17,9 +15,6 @@ class TBitmap32;
 
 // Writes the composed map Map to File as PNG.
 void SaveComposedPng(const TBitmap32 &Map, const QString &File);
-
-// Composes the map by handing Bands to ComposeMap, say.
-using TBandComposition = std::function<void(const TComposedBands &Bands)>;
 
 // Writes the map that Compose composes to File as JPEG quality 80, the bytes
 // of QImageWriter's, encoded band by band while the bands below are still

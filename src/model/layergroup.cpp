@@ -78,3 +78,11 @@ std::vector<TGSMainlayer *> OfferedMainlayers(TLayerGroupBase &Group)
         [&Key](const TGSMainlayer *A, const TGSMainlayer *B) { return Key(A).compare(Key(B)) < 0; });
     return Offered;
 }
+
+bool BaseLayerShowsSelection(const TLayerGroupBase &Group)
+{
+    const TGSMainlayer *Selected = Group.SelectedMainlayer();
+    const TVisualLayers &Layers = Group.LayerGroupVisualPresentation.VisualLayers;
+    return Selected && Layers.LayerBase_DrawedMainLayer == Selected
+        && Layers.LayerBase_ChangeTimeStamp_Drawed == Selected->ChangeTimeStamp();
+}

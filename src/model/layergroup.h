@@ -113,3 +113,7 @@ public:
 // made visible, or all of them in free mode; sorted by caption followed by
 // folder name, compared by character code.
 std::vector<TGSMainlayer *> OfferedMainlayers(TLayerGroupBase &Group);
+
+// True when the group's base layer shows its selected main layer as that is
+// now: drawn from the same one, unchanged since. False without a selection.
+bool BaseLayerShowsSelection(const TLayerGroupBase &Group);

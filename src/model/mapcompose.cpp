@@ -63,16 +63,18 @@ public:
             FDescriptions = TransparentLayer(Size);
     }
 
-    // Layer, when given, holds the main layer's PNG layers; it is blended at
-    // once unless it is the last one, which Finish blends.
-    void AddGroup(const TGSMainlayer &Mainlayer, TBitmap32 *Layer, bool Last)
+    // Layer, when given, is the group's base layer: Read when its PNG
+    // layers were read onto it, and the markers and graphics are still to be
+    // drawn on it, else held as it is. It is blended at once unless it is
+    // the last one, which Finish blends.
+    void AddGroup(const TGSMainlayer &Mainlayer, const TBitmap32 *Layer, TBitmap32 *Read, bool Last)
     {
-        if (Layer) {
-            DrawMarkersAndGraphics(*Layer, Mainlayer, FOptions.WithBoxes);
-            Layer->DrawMode = TDrawMode::dmBlend;
-            if (!Last)
-                DrawInBands(Map(), *Layer);
+        if (Read) {
+            DrawMarkersAndGraphics(*Read, Mainlayer, FOptions.WithBoxes);
+            Read->DrawMode = TDrawMode::dmBlend;
         }
+        if (Layer && !Last)
+            DrawInBands(Map(), *Layer);
         if (FOptions.WithDescriptions)
             Mainlayer.DrawToLayer_DescribeStuff(FDescriptions);
     }
@@ -128,12 +130,25 @@ size_t LastDrawn(const std::vector<const TGSMainlayer *> &Drawn)
     return Drawn.size();
 }
 
-// One job for each group whose base layer is drawn, onto its own layer.
-std::vector<TGroupDecodeJob> DecodeJobs(const std::vector<const TGSMainlayer *> &Drawn, std::vector<TBitmap32> &Layers)
+// The base layers that are held already, by group, null where one is to be read.
+std::vector<const TBitmap32 *> HeldLayers(const std::vector<TLayerGroupBase *> &Groups,
+    const std::vector<const TGSMainlayer *> &Drawn, const TComposeOptions &Options)
+{
+    std::vector<const TBitmap32 *> Held(Groups.size(), nullptr);
+    if (Options.HeldLayer)
+        for (size_t I = 0; I < Groups.size(); ++I)
+            if (Drawn[I])
+                Held[I] = Options.HeldLayer(*Groups[I]);
+    return Held;
+}
+
+// One job for each group whose base layer is drawn and not held, onto its own layer.
+std::vector<TGroupDecodeJob> DecodeJobs(const std::vector<const TGSMainlayer *> &Drawn,
+    const std::vector<const TBitmap32 *> &Held, std::vector<TBitmap32> &Layers)
 {
     std::vector<TGroupDecodeJob> Jobs;
     for (size_t I = 0; I < Drawn.size(); ++I)
-        if (Drawn[I])
+        if (Drawn[I] && !Held[I])
             Jobs.push_back({ Drawn[I], &Layers[I] });
     return Jobs;
 }
@@ -155,18 +170,24 @@ TBitmap32 ComposeMap(QSize Size, const TBitmapSource &Background, const TMapDocu
     const std::vector<TLayerGroupBase *> Groups = Document.GroupsInStackOrder();
     const std::vector<const TGSMainlayer *> Drawn = DrawnMainlayers(Groups, Options);
     const size_t Last = LastDrawn(Drawn);
+    const std::vector<const TBitmap32 *> Held = HeldLayers(Groups, Drawn, Options);
     std::vector<TBitmap32> Layers(Groups.size()); // sized by the decoder, freed once blended
-    TGroupDecoder Decoder(DecodeJobs(Drawn, Layers), Size);
+    TGroupDecoder Decoder(DecodeJobs(Drawn, Held, Layers), Size);
     TComposer Composer(Size, Background, Options);
+    const TBitmap32 *LastLayer = nullptr;
     for (size_t I = 0; I < Groups.size(); ++I) {
-        if (Drawn[I])
+        TBitmap32 *Read = Drawn[I] && !Held[I] ? &Layers[I] : nullptr;
+        if (Read)
             Decoder.Next();
+        const TBitmap32 *Layer = Held[I] ? Held[I] : Read;
         if (const TGSMainlayer *Mainlayer = Groups[I]->SelectedMainlayer())
-            Composer.AddGroup(*Mainlayer, Drawn[I] ? &Layers[I] : nullptr, I == Last);
-        if (I != Last)
+            Composer.AddGroup(*Mainlayer, Layer, Read, I == Last);
+        if (I == Last)
+            LastLayer = Layer;
+        else
             Layers[I] = TBitmap32();
         if (Options.Progress)
             Options.Progress(int(I) + 1, int(Groups.size()));
     }
-    return Composer.Finish(Last < Layers.size() ? &Layers[Last] : nullptr, Bands);
+    return Composer.Finish(LastLayer, Bands);
 }

@@ -27,6 +27,11 @@ struct TComposeOptions
     // Groups whose base layer is hidden (the frame's visibility button);
     // their descriptions stay, as they lie on the describe layer.
     std::set<const TLayerGroupBase *> HiddenGroups;
+    // The layer a group's base layer already is, as the map view holds it
+    // (its PNG layers with the markers and graphics of these options drawn
+    // on, of the map's size, blending), or null when it is to be read: a
+    // held layer is blended on as it is, without a copy.
+    std::function<const TBitmap32 *(const TLayerGroupBase &Group)> HeldLayer;
     // Called after each group with the number of groups done and their total.
     std::function<void(int Done, int Count)> Progress;
 };
@@ -43,8 +48,8 @@ using TComposedBands = std::function<void(const TBitmap32 &Map, int Top, int Bot
 // so that it may be decoded meanwhile; what it throws ends the composition.
 // Over it lie
 // the base layers of the document's groups in their stacking order
-// (mapdocument.h), each drawn on its own transparent layer of Size and
-// blended on; a group without a selected main layer adds nothing. The
+// (mapdocument.h), each drawn on its own transparent layer of Size (or held
+// already, see HeldLayer) and blended on; a group without a selected main layer adds nothing. The
 // describe layer (the quick-spot labels of every group with a selected main
 // layer, in the same order) lies on top when asked for. The quick-watch
 // overlays of "select all draw" groups are not part of it: every redraw of

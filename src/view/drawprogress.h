@@ -10,6 +10,30 @@ struct TDrawStopped
 {
 };
 
+// Drawing is set while it lives; a stop asked for ends with it.
+class TDrawingScope
+{
+public:
+    TDrawingScope(bool &Drawing, bool &StopAsked)
+        : FDrawing(Drawing)
+        , FStopAsked(StopAsked)
+    {
+        FDrawing = true;
+    }
+    ~TDrawingScope()
+    {
+        FDrawing = false;
+        FStopAsked = false;
+    }
+
+    TDrawingScope(const TDrawingScope &) = delete;
+    TDrawingScope &operator=(const TDrawingScope &) = delete;
+
+private:
+    bool &FDrawing;
+    bool &FStopAsked;
+};
+
 // The progress of one draw of a map view. A draw that lasts longer than the
 // delay shows its progress at every word from the decoder and lets the
 // window handle its events meanwhile. Without an input gate, user input

@@ -64,11 +64,6 @@ void TFrame_MainImage32::Panel_MapLayerClick()
         Dialogs().ShowMessage(QStringLiteral("Es wurde in config.xml keine Layergroup als pngdirectedit angegeben!"));
 }
 
-void TFrame_MainImage32::Button_SaveAsJPEGClick()
-{
-    Dialogs().ShowMessage(QStringLiteral("Saving the map as JPEG is not available yet."));
-}
-
 void TFrame_MainImage32::CheckBox_DescribeLayerClick()
 {
     if (FDescribeLayerIndex < 0)

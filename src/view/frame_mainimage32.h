@@ -38,6 +38,7 @@ class TLayerGroup;
 class TLayerGroupBase;
 class TLayerGroupMgmt;
 class TMapDocument;
+struct TComposeOptions;
 
 // The map view: the map's background picture with, stacked above it in the
 // document's stacking order (mapdocument.h), one transparent layer per layer
@@ -208,6 +209,9 @@ private:
     void DrawLayers(QStringList &Unreadable);
     void DrawGroup(TLayerGroupBase &Group, TGroupDecoder &Decoder, TBitmap32 &Describe, QStringList &Unreadable);
     void ShowDescribeLayer();
+    QSize ExportSize() const;
+    TComposeOptions ExportOptions() const;
+    void ExportJpeg(const QString &File);
     void CreateLayerControl();
     void FreeLayerControl();
     void PasteDirectInSplitView();

@@ -41,30 +41,6 @@ private:
     TImage32 &FImage;
 };
 
-// Drawing is set while it lives; a stop asked for ends with it.
-class TDrawingScope
-{
-public:
-    TDrawingScope(bool &Drawing, bool &StopAsked)
-        : FDrawing(Drawing)
-        , FStopAsked(StopAsked)
-    {
-        FDrawing = true;
-    }
-    ~TDrawingScope()
-    {
-        FDrawing = false;
-        FStopAsked = false;
-    }
-
-    TDrawingScope(const TDrawingScope &) = delete;
-    TDrawingScope &operator=(const TDrawingScope &) = delete;
-
-private:
-    bool &FDrawing;
-    bool &FStopAsked;
-};
-
 TVisualLayers &Visual(TLayerGroupBase &Group)
 {
     return Group.LayerGroupVisualPresentation.VisualLayers;
@@ -72,13 +48,9 @@ TVisualLayers &Visual(TLayerGroupBase &Group)
 
 // True when the group has a selected main layer that its layer does not
 // show as it is now: another main layer, or the same one changed since.
-bool NeedsRedraw(TLayerGroupBase &Group)
+bool NeedsRedraw(const TLayerGroupBase &Group)
 {
-    const TGSMainlayer *Selected = Group.SelectedMainlayer();
-    const TVisualLayers &Layers = Visual(Group);
-    return Selected
-        && (Layers.LayerBase_DrawedMainLayer != Selected
-            || Layers.LayerBase_ChangeTimeStamp_Drawed != Selected->ChangeTimeStamp());
+    return Group.SelectedMainlayer() && !BaseLayerShowsSelection(Group);
 }
 
 // The PNG layers to read for this redraw, in stack order.

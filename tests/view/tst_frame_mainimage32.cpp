@@ -32,7 +32,7 @@ private slots:
     void GroupWithoutSelectionIsHidden();
     void DescribeLayerFollowsTheCheckBox();
     void DrawEditorWithoutDirectEditGroup();
-    void SaveAsJPEGSaysItIsNotBuiltYet();
+    void SaveAsJPEGAsksForAName();
     void ZoomLabel_data();
     void ZoomLabel();
     void ZoomSizesTheMapControl();
@@ -208,12 +208,12 @@ void TestFrame_MainImage32::DrawEditorWithoutDirectEditGroup()
         QStringList { "Es wurde in config.xml keine Layergroup als pngdirectedit angegeben!" });
 }
 
-void TestFrame_MainImage32::SaveAsJPEGSaysItIsNotBuiltYet()
+void TestFrame_MainImage32::SaveAsJPEGAsksForAName()
 {
     TViewMap Map;
     Map.Load();
     Map.View->findChild<QPushButton *>("Button_SaveAsJPEG")->click();
-    QCOMPARE(Map.Dialogs.Texts("message"), QStringList { "Saving the map as JPEG is not available yet." });
+    QCOMPARE(Map.Dialogs.Texts("save"), QStringList { "MyMap.jpg" });
 }
 
 void TestFrame_MainImage32::ZoomLabel_data()
