@@ -8,7 +8,6 @@
 #include "pngwriter.h"
 #include "writeservice.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtConcurrent>
@@ -90,10 +89,8 @@ TWriteResult SaveJPEGFromBitmap(
     const TPhotoMetadata Metadata = TPhotoMetadata::Read(MetadataSource);
     QString Problem = Metadata.Problem();
     const QImage Picture = Bitmap.Image();
-    QByteArray Jpeg;
-    QBuffer Buffer(&Jpeg);
-    Buffer.open(QIODevice::WriteOnly);
-    const QString Error = WriteJpeg(Buffer, Picture, Quality);
+    QString Error;
+    QByteArray Jpeg = EncodeJpeg(Picture, Quality, Error);
     if (!Error.isEmpty())
         return TWriteResult::Failure(FileName, Error);
     Jpeg = Metadata.WrittenInto(Jpeg, Picture, Problem);

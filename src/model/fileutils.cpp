@@ -142,3 +142,15 @@ QString SplitFirstToken(QString &Text, const QString &Separator)
     Text.remove(0, At + Separator.size());
     return Field;
 }
+
+bool EntryExists(const QString &Path)
+{
+    const QFileInfo Info(Path);
+    return Info.exists() || Info.isSymLink();
+}
+
+bool SameFile(const QString &A, const QString &B)
+{
+    const QString CanonicalA = QFileInfo(A).canonicalFilePath();
+    return !CanonicalA.isEmpty() && CanonicalA == QFileInfo(B).canonicalFilePath();
+}

@@ -60,3 +60,10 @@ QString AbsolutePath(const QString &Relative, const QString &BaseFolder);
 // until Text is empty yield every field, empty ones included ("a++b" gives
 // "a", "", "b"). An empty Text gives an empty field and stays empty.
 QString SplitFirstToken(QString &Text, const QString &Separator);
+
+// Whether anything is at Path: a file, a folder, or a link, even one whose
+// target is gone.
+bool EntryExists(const QString &Path);
+
+// Whether A and B name one existing file, links resolved.
+bool SameFile(const QString &A, const QString &B);

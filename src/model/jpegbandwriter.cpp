@@ -1,5 +1,6 @@
 #include "jpegbandwriter.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QIODevice>
 #include <QImage>
@@ -167,14 +168,18 @@ QString TJpegBandWriter::Finish()
     return F->Error;
 }
 
-QString WriteJpeg(QIODevice &Device, const QImage &Picture, int Quality)
+QByteArray EncodeJpeg(const QImage &Picture, int Quality, QString &Error)
 {
     const QImage Pixels = Picture.convertToFormat(QImage::Format_ARGB32);
     std::vector<const QRgb *> Rows;
     Rows.reserve(size_t(Pixels.height()));
     for (int Y = 0; Y < Pixels.height(); ++Y)
         Rows.push_back(reinterpret_cast<const QRgb *>(Pixels.constScanLine(Y)));
-    TJpegBandWriter Writer(Device, Pixels, Quality);
+    QByteArray Jpeg;
+    QBuffer Buffer(&Jpeg);
+    Buffer.open(QIODevice::WriteOnly);
+    TJpegBandWriter Writer(Buffer, Pixels, Quality);
     Writer.WriteRows(Rows.data(), int(Rows.size()));
-    return Writer.Finish();
+    Error = Writer.Finish();
+    return Error.isEmpty() ? Jpeg : QByteArray();
 }

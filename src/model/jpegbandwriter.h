@@ -40,6 +40,8 @@ private:
     std::unique_ptr<TState> F;
 };
 
-// Picture encoded whole into Device as TJpegBandWriter encodes it, its
-// alpha ignored: empty when all of it was written, else why not.
-QString WriteJpeg(QIODevice &Device, const QImage &Picture, int Quality);
+// Picture encoded whole in memory as TJpegBandWriter encodes it, its alpha
+// ignored, for callers that put more into the bytes before they are
+// written (through the write service). Empty with Error set when it could
+// not be encoded.
+QByteArray EncodeJpeg(const QImage &Picture, int Quality, QString &Error);

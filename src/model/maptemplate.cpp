@@ -23,13 +23,6 @@ bool IsMapNameChar(QChar Char)
         || Code == 8;
 }
 
-// Anything at Path, a dangling symbolic link included.
-bool EntryExists(const QString &Path)
-{
-    const QFileInfo Info(Path);
-    return Info.exists() || Info.isSymLink();
-}
-
 // Empty when the folder Path was created here; a folder already there is a
 // failure, so that nothing of another is taken over.
 QString CreateFolder(const QString &Path)

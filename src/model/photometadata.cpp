@@ -2,7 +2,6 @@
 
 #include "jpegbandwriter.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -96,10 +95,8 @@ QByteArray Thumbnail(const QImage &Picture)
     // Only the pixels: a thumbnail with texts or a colour profile would
     // take room from the EXIF segment, which is at most 64 KB.
     const QImage Pixels(Small.constBits(), Small.width(), Small.height(), Small.bytesPerLine(), Small.format());
-    QByteArray Jpeg;
-    QBuffer Buffer(&Jpeg);
-    Buffer.open(QIODevice::WriteOnly);
-    const QString Error = WriteJpeg(Buffer, Pixels, ThumbnailQuality);
+    QString Error;
+    const QByteArray Jpeg = EncodeJpeg(Pixels, ThumbnailQuality, Error);
     if (!Error.isEmpty())
         throw std::runtime_error(Error.toStdString());
     return Jpeg;

@@ -1,5 +1,7 @@
 #include "renameentry.h"
 
+#include "fileutils.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,16 +10,6 @@
 #include <cstdio>
 #include <fcntl.h>
 
-namespace {
-
-bool Exists(const QString &Path)
-{
-    const QFileInfo Info(Path);
-    return Info.exists() || Info.isSymLink();
-}
-
-} // namespace
-
 // The kernel refuses an existing target itself (RENAME_NOREPLACE), so no
 // other program can slip a file in between a check and the rename.
 TRenameOutcome RenameWithoutReplacing(const QString &From, const QString &To)
@@ -25,10 +17,10 @@ TRenameOutcome RenameWithoutReplacing(const QString &From, const QString &To)
     const QString Source = QDir::cleanPath(From);
     const QString Target = QDir::cleanPath(To);
     if (Source == Target)
-        return Exists(Source) ? TRenameOutcome::Renamed : TRenameOutcome::Failed;
-    if (!Exists(Source))
+        return EntryExists(Source) ? TRenameOutcome::Renamed : TRenameOutcome::Failed;
+    if (!EntryExists(Source))
         return TRenameOutcome::Failed;
-    if (Exists(Target))
+    if (EntryExists(Target))
         return TRenameOutcome::NameTaken;
     const QByteArray SourceName = QFile::encodeName(Source);
     const QByteArray TargetName = QFile::encodeName(Target);

@@ -6,6 +6,7 @@
 
 #include "model/deletepath.h"
 #include "model/dialogseam.h"
+#include "model/fileutils.h"
 #include "model/gsmainlayer.h"
 #include "model/layergroup.h"
 #include "model/openinshell.h"
@@ -38,12 +39,6 @@ bool HoldsGroup(const TGSMainlayer &Mainlayer, const TPictureGroup *Group)
         if (Mainlayer.GetPictureGroup(I) == Group)
             return true;
     return false;
-}
-
-bool EntryExists(const QString &Path)
-{
-    const QFileInfo Info(Path);
-    return Info.exists() || Info.isSymLink();
 }
 
 // What the user is told when Name, an entry of Folder, exists already.

@@ -8,6 +8,7 @@
 #include "model/kivoerror.h"
 #include "model/layergroup.h"
 #include "model/openinshell.h"
+#include "model/overridequestion.h"
 #include "model/textutils.h"
 #include "model/typedname.h"
 
@@ -45,13 +46,6 @@ QString PNGLayerRefusal(const TCheckedName &Checked)
     return PlainNameRefusal(File.completeBaseName());
 }
 
-// A link counts as an existing file even when its target is gone.
-bool EntryExists(const QString &Path)
-{
-    const QFileInfo Info(Path);
-    return Info.exists() || Info.isSymLink();
-}
-
 // The file the user chose for a new blank PNG layer. A PNG layer is a file
 // of the main layer's own folder: of a path in another folder only the file
 // name is taken. Empty when the user cancelled or declined to replace a
@@ -68,10 +62,7 @@ QString ChosenBlankLayerPath(const TGSMainlayer &Mainlayer)
         Dialogs().ShowMessage(Refusal);
         return {};
     }
-    if (EntryExists(Checked.Path)
-        && Dialogs().MessageDlg(QStringLiteral("File already exists! Override?"), TMsgDlgType::mtWarning,
-               TMsgDlgBtn::mbYes | TMsgDlgBtn::mbCancel)
-            != TMsgDlgBtn::mbYes)
+    if (!MayReplace(Checked.Path))
         return {};
     return Checked.Path;
 }

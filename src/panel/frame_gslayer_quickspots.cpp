@@ -2,9 +2,11 @@
 #include "frame_gslayer.h"
 
 #include "model/dialogseam.h"
+#include "model/fileutils.h"
 #include "model/gsmainlayer.h"
 #include "model/kivoerror.h"
 #include "model/layergroup.h"
+#include "model/overridequestion.h"
 #include "model/typedname.h"
 #include "model/writeservice.h"
 
@@ -26,27 +28,12 @@ QString CanonicalFolderOf(const QString &Path)
     return QFileInfo(QFileInfo(Path).absolutePath()).canonicalFilePath();
 }
 
-bool SameFile(const QString &A, const QString &B)
-{
-    const QString CanonicalA = QFileInfo(A).canonicalFilePath();
-    return !CanonicalA.isEmpty() && CanonicalA == QFileInfo(B).canonicalFilePath();
-}
-
 QByteArray ReadWholeFile(const QString &FileNamePath)
 {
     QFile File(FileNamePath);
     if (!File.open(QIODevice::ReadOnly))
         throw EKivoError(QStringLiteral("Cannot read \"%1\": %2").arg(FileNamePath, File.errorString()));
     return File.readAll();
-}
-
-// A file of that name is replaced only when the user agrees.
-bool MayWrite(const QString &FileNamePath)
-{
-    return !QFileInfo(FileNamePath).exists()
-        || Dialogs().MessageDlg(QStringLiteral("File already exists! Override?"), TMsgDlgType::mtWarning,
-               TMsgDlgBtn::mbYes | TMsgDlgBtn::mbCancel)
-        == TMsgDlgBtn::mbYes;
 }
 
 // Name as an entry of Folder; throws when it cannot be one.
@@ -67,7 +54,7 @@ bool MoveInFolder(const QString &Source, const QString &Target)
         QFile::rename(Source, Target);
         return true;
     }
-    if (!MayWrite(Target))
+    if (!MayReplace(Target))
         return false;
     ThrowOnFailure(WriteFileAtomically(Target, ReadWholeFile(Source)));
     QFile::remove(Source);
@@ -78,7 +65,7 @@ bool MoveInFolder(const QString &Source, const QString &Target)
 // and only when the user agrees. False when the user declined.
 bool CopyInto(const QString &Source, const QString &Target)
 {
-    if (!MayWrite(Target))
+    if (!MayReplace(Target))
         return false;
     ThrowOnFailure(WriteFileAtomically(Target, ReadWholeFile(Source)));
     return true;

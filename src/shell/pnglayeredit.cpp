@@ -5,9 +5,11 @@
 #include "editor/form_layereditor32.h"
 #include "model/bitmapio.h"
 #include "model/dialogseam.h"
+#include "model/fileutils.h"
 #include "model/gsmainlayer.h"
 #include "model/layerimg.h"
 #include "model/mapdocument.h"
+#include "model/overridequestion.h"
 #include "model/typedname.h"
 #include "view/frame_visiblelayercontrol.h"
 
@@ -27,18 +29,6 @@ QString PNGFileName(const QString &Typed)
     return (HasSuffix ? Name.chopped(4) : Name) + QStringLiteral(".png");
 }
 
-bool SameFile(const QString &A, const QString &B)
-{
-    return !B.isEmpty() && QFileInfo(A).canonicalFilePath() == QFileInfo(B).canonicalFilePath();
-}
-
-bool OverrideConfirmed()
-{
-    return Dialogs().MessageDlg(QStringLiteral("File already exists! Override?"), TMsgDlgType::mtConfirmation,
-               TMsgDlgBtn::mbYes | TMsgDlgBtn::mbCancel)
-        == TMsgDlgBtn::mbYes;
-}
-
 // The file in Folder chosen in the save dialog, its name ending in ".png";
 // asked again while the name is refused or an existing file other than
 // Own is not to be overridden. Empty when cancelled.
@@ -52,7 +42,7 @@ QString ChosenLayerFile(const QString &Folder, const QString &Own)
         const TCheckedName Checked = CheckedNameInFolder(Folder, PNGFileName(QFileInfo(Chosen).fileName()));
         if (!Checked.Ok())
             Dialogs().ShowError(Checked.Refusal);
-        else if (!QFileInfo::exists(Checked.Path) || SameFile(Checked.Path, Own) || OverrideConfirmed())
+        else if (SameFile(Checked.Path, Own) || MayReplace(Checked.Path))
             return Checked.Path;
     }
 }

@@ -7,7 +7,6 @@
 #include "model/jpegbandwriter.h"
 #include "model/picturereader.h"
 
-#include <QBuffer>
 #include <QColorSpace>
 #include <QtTest>
 
@@ -186,10 +185,9 @@ TBitmap32 Bitmap(const QImage &Image)
 // Picture as seen in the file written with no metadata at all.
 QImage DecodedPixelsOnly(const QImage &Picture)
 {
-    QByteArray Jpeg;
-    QBuffer Buffer(&Jpeg);
-    Buffer.open(QIODevice::WriteOnly);
-    if (!WriteJpeg(Buffer, Picture.convertToFormat(QImage::Format_ARGB32), 80).isEmpty())
+    QString Error;
+    const QByteArray Jpeg = EncodeJpeg(Picture.convertToFormat(QImage::Format_ARGB32), 80, Error);
+    if (!Error.isEmpty())
         qFatal("cannot encode a JPEG");
     return QImage::fromData(Jpeg).convertToFormat(QImage::Format_RGB32);
 }
