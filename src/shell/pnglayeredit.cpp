@@ -98,15 +98,17 @@ void EditPNGLayer(QWidget *Owner, const TBitmapLayerStack &Layers, const TMapDoc
         Dialogs().ShowError(Pictures.Refusal);
         return;
     }
-    TForm_LayerEditor32 Editor(Owner, &Pictures.Background, Pictures.Target);
-    const std::unique_ptr<TFrame_VisibleLayerControl> Control = AddLayerControl(Editor, Document);
-    Editor.setWindowTitle(EditorCaption(Mainlayer, LayerImg));
-    if (Editor.ShowModal() != QDialog::Accepted)
+    const std::unique_ptr<TForm_LayerEditor32> Editor = CreateLayerEditor(Owner, &Pictures.Background, Pictures.Target);
+    if (!Editor)
         return;
-    if (Editor.HasChanged()) {
+    const std::unique_ptr<TFrame_VisibleLayerControl> Control = AddLayerControl(*Editor, Document);
+    Editor->setWindowTitle(EditorCaption(Mainlayer, LayerImg));
+    if (Editor->ShowModal() != QDialog::Accepted)
+        return;
+    if (Editor->HasChanged()) {
         const QString Own = LayerImg ? LayerImg->PNGImageFileNamePath : QString();
-        const bool ChooseFilename = !LayerImg || Editor.CheckBox_ChooseFilename->isChecked();
-        SaveEditedLayer(Editor.TargetBitmap(), Mainlayer.LayerDir(), Own, ChooseFilename);
+        const bool ChooseFilename = !LayerImg || Editor->CheckBox_ChooseFilename->isChecked();
+        SaveEditedLayer(Editor->TargetBitmap(), Mainlayer.LayerDir(), Own, ChooseFilename);
     }
     if (PostLayerEdit)
         PostLayerEdit(&Mainlayer);

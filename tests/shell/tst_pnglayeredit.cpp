@@ -2,6 +2,7 @@
 
 #include "common/mapfixture.h"
 #include "common/maploading.h"
+#include "common/programconfig.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
 
@@ -47,6 +48,8 @@ private slots:
     void SaveAfterEditing();
     void FailedWriteOffersTheDialogAgain();
     void MissingBackgroundIsRefused();
+    void EditorRefusedWithoutItsSettings_data();
+    void EditorRefusedWithoutItsSettings();
     void MainWindowShowsTheSavedLayer();
 };
 
@@ -108,6 +111,7 @@ public:
     }
 
     TSandbox Sandbox;
+    const QString ProgramConfig = WriteProgramConfig(Sandbox);
     TMapFixture Fixture;
     TScriptedDialogs Dialogs;
     TDM Dm;
@@ -342,6 +346,51 @@ void TestPNGLayerEdit::MissingBackgroundIsRefused()
     QCOMPARE(Map.Dialogs.Texts("error").size(), ErrorsBefore + 1);
     QVERIFY(Map.Dialogs.Texts("error").constLast().contains("background.jpg"));
     QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(Map.Done.isEmpty());
+}
+
+void TestPNGLayerEdit::EditorRefusedWithoutItsSettings_data()
+{
+    QTest::addColumn<QByteArray>("LayerEditor"); // null: no "config.xml"
+    QTest::addColumn<QString>("Reason");
+    QTest::newRow("no configuration file") << QByteArray() << "config.xml";
+    QTest::newRow("no layereditor section") << QByteArray("<other/>") << "layereditor";
+    QTest::newRow("a quick size that is no number")
+        << QByteArray("<layereditor><settings><defsize3>7.5</defsize3></settings></layereditor>") << "'7.5'";
+}
+
+// The editor does not open: the user is told why, the layer stays as it
+// was and the map is not redrawn.
+void TestPNGLayerEdit::EditorRefusedWithoutItsSettings()
+{
+    QFETCH(QByteArray, LayerEditor);
+    QFETCH(QString, Reason);
+    TEditMap Map;
+    if (LayerEditor.isNull())
+        QVERIFY(QFile::remove(Map.ProgramConfig));
+    else
+        WriteProgramConfig(Map.Sandbox, LayerEditor);
+    const QString Layer = Map.PlainFolder() + QStringLiteral("/png.png");
+    const QByteArray Before = FileContent(Layer);
+    bool EditorShown = false;
+    QTimer Closer;
+    Closer.setSingleShot(true);
+    connect(&Closer, &QTimer::timeout, [&EditorShown] {
+        if (QWidget *Shown = QApplication::activeModalWidget()) {
+            EditorShown = true;
+            Shown->close();
+        }
+    });
+    Closer.start(0);
+    const qsizetype ErrorsBefore = Map.Dialogs.Texts("error").size();
+
+    Map.EditPlain(1);
+
+    QVERIFY(!EditorShown);
+    QCOMPARE(Map.Dialogs.Texts("error").size(), ErrorsBefore + 1);
+    QVERIFY2(
+        Map.Dialogs.Texts("error").constLast().contains(Reason), qPrintable(Map.Dialogs.Texts("error").constLast()));
+    QCOMPARE(FileContent(Layer), Before);
     QVERIFY(Map.Done.isEmpty());
 }
 
