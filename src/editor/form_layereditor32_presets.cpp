@@ -85,9 +85,8 @@ QIcon PresetIcon(const QString &FileNamePath)
     const QImage Picture(FileNamePath);
     if (Picture.isNull())
         return {};
-    return QIcon(QPixmap::fromImage(
-        Picture.convertToFormat(QImage::Format_ARGB32)
-            .scaled(PresetIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    return QIcon(QPixmap::fromImage(Picture.convertToFormat(QImage::Format_ARGB32)
+                                        .scaled(PresetIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 // A preset operation that meets a configuration file it cannot read tells

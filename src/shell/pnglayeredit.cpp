@@ -61,9 +61,12 @@ void SaveEditedLayer(const TBitmap32 &Edited, const QString &Folder, const QStri
     }
 }
 
-// The control goes before the editor, whose overlay it draws into.
+// The control goes before the editor, whose overlay it draws into. The
+// quick-watch is blended over the map at the control's opacity, as in the
+// map view.
 std::unique_ptr<TFrame_VisibleLayerControl> AddLayerControl(TForm_LayerEditor32 &Editor, const TMapDocument &Document)
 {
+    Editor.BitmapLayerOverlay().Bitmap().DrawMode = TDrawMode::dmBlend;
     auto Control = std::make_unique<TFrame_VisibleLayerControl>(Editor.Panel_QuickWatch, &Editor.BitmapLayerOverlay());
     auto *Layout = new QVBoxLayout(Editor.Panel_QuickWatch);
     Layout->setContentsMargins(0, 0, 0, 0);

@@ -125,8 +125,7 @@ QStringList StoredNames(const QString &File)
 {
     const TXmlText Text(File, 4);
     QStringList Names;
-    for (const TXmlSpan &Preset :
-        Text.DocumentElement().RequiredChild("layereditor").RequiredChild("presets").Children)
+    for (const TXmlSpan &Preset : Text.DocumentElement().RequiredChild("layereditor").RequiredChild("presets").Children)
         Names << Preset.Attribute(QStringLiteral("name"));
     return Names;
 }
@@ -205,8 +204,8 @@ void TestForm_LayerEditor32_Presets::PresetButtons_data()
     QTest::addColumn<QByteArray>("Content");
     QTest::addColumn<QStringList>("Buttons");
     QTest::addColumn<QList<QRgb>>("Icons"); // the middle of each icon, 0 for none
-    QTest::newRow("sorted, letter case ignored") << ThreePresets << QStringList { "Anna", "blue", "Red" }
-                                                 << QList<QRgb> { 0, Green, Red };
+    QTest::newRow("sorted, letter case ignored")
+        << ThreePresets << QStringList { "Anna", "blue", "Red" } << QList<QRgb> { 0, Green, Red };
     QTest::newRow("no presets element") << QByteArray("    <settings/>\n") << QStringList() << QList<QRgb>();
 }
 
@@ -243,7 +242,7 @@ void TestForm_LayerEditor32_Presets::ClickAppliesThePreset_data()
     QTest::addColumn<TActionMember>("DownAfter");
     QTest::addColumn<bool>("LineDown");
     QTest::newRow("no tool down: the Line tool goes down")
-        << TEditorStep([](TForm_LayerEditor32 &) { }) << &TForm_LayerEditor32::ToolButton_DrawLine << true;
+        << TEditorStep([](TForm_LayerEditor32 &) {}) << &TForm_LayerEditor32::ToolButton_DrawLine << true;
     QTest::newRow("the brush gives way to the Line tool")
         << TEditorStep([](TForm_LayerEditor32 &F) { F.ToolButton_DrawPaint->setChecked(true); })
         << &TForm_LayerEditor32::ToolButton_DrawLine << true;
@@ -253,15 +252,13 @@ void TestForm_LayerEditor32_Presets::ClickAppliesThePreset_data()
     QTest::newRow("the rectangle stays down")
         << TEditorStep([](TForm_LayerEditor32 &F) { F.ToolButton_DrawRectangle->setChecked(true); })
         << &TForm_LayerEditor32::ToolButton_DrawRectangle << false;
-    QTest::newRow("while a stroke is pending the hidden Line tool stays up")
-        << TEditorStep([](TForm_LayerEditor32 &F) {
-               F.ToolButton_DrawPaint->setChecked(true);
-               QTest::mousePress(F.Image_Main, Qt::LeftButton, {}, QPoint(20, 20));
-               QTest::mouseMove(F.Image_Main, QPoint(40, 20));
-               QTest::mouseRelease(F.Image_Main, Qt::LeftButton, {}, QPoint(40, 20));
-               QVERIFY(F.ToolButton_Get->isEnabled());
-           })
-        << &TForm_LayerEditor32::ToolButton_DrawPaint << false;
+    QTest::newRow("while a stroke is pending the hidden Line tool stays up") << TEditorStep([](TForm_LayerEditor32 &F) {
+        F.ToolButton_DrawPaint->setChecked(true);
+        QTest::mousePress(F.Image_Main, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseMove(F.Image_Main, QPoint(40, 20));
+        QTest::mouseRelease(F.Image_Main, Qt::LeftButton, {}, QPoint(40, 20));
+        QVERIFY(F.ToolButton_Get->isEnabled());
+    }) << &TForm_LayerEditor32::ToolButton_DrawPaint << false;
 }
 
 // "Red" (Pattern style, slot 1 $FFFA7F71, slot 2 "clRed") sets the
@@ -424,9 +421,8 @@ void TestForm_LayerEditor32_Presets::QuickSizes_data()
     QTest::newRow("all three") << QByteArray("    <settings><defsize1>5</defsize1><defsize2>12</defsize2>"
                                              "<defsize3>25</defsize3></settings>\n")
                                << QStringList { "5", "12", "25" } << QList<int> { 5, 12, 25 };
-    QTest::newRow("the middle one only")
-        << QByteArray("    <settings><defsize2>12</defsize2></settings>\n") << QStringList { "7", "12", "30" }
-        << QList<int> { 2, 12, 2 };
+    QTest::newRow("the middle one only") << QByteArray("    <settings><defsize2>12</defsize2></settings>\n")
+                                         << QStringList { "7", "12", "30" } << QList<int> { 2, 12, 2 };
     QTest::newRow("no settings") << QByteArray() << QStringList { "7", "20", "30" } << QList<int> { 2, 2, 2 };
     QTest::newRow("beyond the pen's range")
         << QByteArray("    <settings><defsize1>1</defsize1><defsize3>$40</defsize3></settings>\n")
@@ -540,8 +536,7 @@ void TestForm_LayerEditor32_Presets::DemoProgramFolderShowsItsPresets()
     CopyReplacing(Demo.filePath(QStringLiteral("config.xml")), Config());
     FDm = std::make_unique<TDM>(FSandbox->Path());
     auto Form = Open();
-    QCOMPARE(Names(Form->PresetButtons),
-        QStringList({ "Blue trail", "Fading track", "Label", "Meadow", "Red route" }));
+    QCOMPARE(Names(Form->PresetButtons), QStringList({ "Blue trail", "Fading track", "Label", "Meadow", "Red route" }));
     for (const QToolButton *Button : Form->PresetButtons)
         QVERIFY2(!Button->icon().isNull(), qPrintable(Button->text()));
     QCOMPARE(DefSizeCaptions(*Form), QStringList({ "5", "12", "25" }));
