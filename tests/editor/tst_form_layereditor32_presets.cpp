@@ -45,6 +45,7 @@ private slots:
     void PresetButtons();
     void ClickAppliesThePreset_data();
     void ClickAppliesThePreset();
+    void UnreadablePresetIsTold();
     void EditMenuDeletesAndOverrides_data();
     void EditMenuDeletesAndOverrides();
     void NewPresetThroughTheDialogs_data();
@@ -298,6 +299,25 @@ void TestForm_LayerEditor32_Presets::ClickAppliesThePreset()
     QVERIFY((Form.get()->*DownAfter)->isChecked());
     QCOMPARE(Form->ToolButton_DrawLine->isChecked(), LineDown);
     QVERIFY(FDialogs->Shown.isEmpty());
+}
+
+// A stored number that is not one stops the preset with a message: the
+// values before it are applied, the rest and the colours are not, and no
+// tool goes down.
+void TestForm_LayerEditor32_Presets::UnreadablePresetIsTold()
+{
+    WriteConfig("    <presets>\n      <preset name=\"Bad\"><pensize>12</pensize><alpha>half</alpha>"
+                "<drawstyle>2</drawstyle><farbe1>clLime</farbe1></preset>\n    </presets>\n");
+    auto Form = Open();
+    QTest::mouseClick(PresetButton(*Form, QStringLiteral("Bad")), Qt::LeftButton);
+    const QStringList Errors = FDialogs->Texts(QStringLiteral("error"));
+    QCOMPARE(Errors.size(), 1);
+    QVERIFY2(Errors.first().contains(QStringLiteral("'half'")), qPrintable(Errors.first()));
+    QCOMPARE(Form->SpinEdit_PenSize->value(), 12);
+    QCOMPARE(Form->GaugeBar_Alpha->value(), 255);
+    QCOMPARE(Form->LineStyleSettings().StyleIndex, 0);
+    QCOMPARE(Form->Session().Colors().ColorSlot(1), QRgb(0));
+    QVERIFY(!Form->ToolButton_DrawLine->isChecked());
 }
 
 void TestForm_LayerEditor32_Presets::EditMenuDeletesAndOverrides_data()
