@@ -560,8 +560,8 @@ void TestForm_LayerEditor32_Presets::DemoProgramFolderShowsItsPresets()
     for (const QToolButton *Button : Form->PresetButtons)
         QVERIFY2(!Button->icon().isNull(), qPrintable(Button->text()));
     QCOMPARE(DefSizeCaptions(*Form), QStringList({ "5", "12", "25" }));
-    QCOMPARE(Form->Session().Colors().ColorSlot(1), QRgb(0x00FF0000));
-    QCOMPARE(Form->Session().Colors().ColorSlot(2), QRgb(0));
+    QCOMPARE(Form->Session().Colors().ColorSlot(1), QRgb(0xFFFF0000));
+    QCOMPARE(Form->Session().Colors().ColorSlot(2), QRgb(0xFF000000));
     QTest::mouseClick(PresetButton(*Form, QStringLiteral("Meadow")), Qt::LeftButton);
     QCOMPARE(Form->LineStyleSettings().StyleIndex, 2);
     QCOMPARE(Form->ComboBox_DrawPattern->currentText(), QStringLiteral("grass.bmp"));
