@@ -89,6 +89,7 @@ void TFrame_MainImage32::Draw()
         return;
     }
     PlaceCompassImages();
+    ReleaseSplitView();
     CentreOnce();
     if (!Unreadable.isEmpty())
         Dialogs().ShowError(Unreadable.join(QLatin1Char('\n')));

@@ -84,6 +84,7 @@ void TFrame_MainImage32::ApplyZoom(float Scale, std::optional<QPointF> Anchor)
     ScaleBar->update();
     FImage32_Main->SetScale(FScale);
     SizeMapControl();
+    SizeSplitViewControl();
     // In memory only; the settings file keeps its value.
     if (SpeedButton_PressZoom->isChecked() && DM)
         DM->FPrgConfig.presszoom = ScaleBar->value();
