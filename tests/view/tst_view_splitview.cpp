@@ -28,6 +28,8 @@ private slots:
     void PosSyncRule();
     void PosSyncCentresTheSplitView();
     void SnapshotHoldsTheQuickWatchNotTheCrosshair();
+    void SnapshotIsTheShownMap_data();
+    void SnapshotIsTheShownMap();
     void SnapshotIsOfTheWholeMapAtAnyZoom_data();
     void SnapshotIsOfTheWholeMapAtAnyZoom();
     void LinkedDraggingAfterZoom_data();
@@ -171,6 +173,34 @@ void TestViewSplitView::SnapshotHoldsTheQuickWatchNotTheCrosshair()
     QCOMPARE(PartOf(SplitPicture(Map), Row), PartOf(First, Row));
     QCOMPARE(PartOf(SplitPicture(Map), Box), Without);
     QVERIFY(Map.View().CrosshairShown());
+}
+
+void TestViewSplitView::SnapshotIsTheShownMap_data()
+{
+    QTest::addColumn<QString>("Preset");
+    QTest::addColumn<bool>("GlobalSelected");
+    QTest::newRow("half opaque quick-watch below the global group") << "Button_Preset50" << true;
+    QTest::newRow("opaque quick-watch below the global group") << "Button_Preset100" << true;
+    // Then the quick-watch's group is the topmost one that shows anything.
+    QTest::newRow("half opaque quick-watch on top") << "Button_Preset50" << false;
+}
+
+// Pixel for pixel the live map at 100 %: the groups, the quick-watch at its
+// opacity directly above its group, and the descriptions.
+void TestViewSplitView::SnapshotIsTheShownMap()
+{
+    QFETCH(QString, Preset);
+    QFETCH(bool, GlobalSelected);
+    TInteractionMap Map;
+    if (!GlobalSelected) {
+        Map.Map.Group(QStringLiteral("MainLayerGroup"))->SetSelectedMainlayer(nullptr);
+        Map.View().Draw();
+    }
+    QuickWatch(Map, QStringLiteral("Hidden"));
+    ControlButton(Map, Preset.toLatin1().constData())->click();
+    Map.View().Button_GetScreenshotClick();
+    const QRect Whole(0, 0, 800, 600);
+    QCOMPARE(PartOf(SplitPicture(Map), Whole), Shown(Map, Whole));
 }
 
 void TestViewSplitView::SnapshotIsOfTheWholeMapAtAnyZoom_data()
