@@ -102,6 +102,9 @@ public:
         FDoHideDrawProgress = std::move(Hide);
     }
     void SetDrawProgressDelay(int Milliseconds) { FDrawProgressDelayMs = Milliseconds; }
+    // What the progress told counts, as a progress bar's format (%v done of
+    // %m): the layer groups of a draw, or those and the rows of an export.
+    const QString &DrawProgressFormat() const { return FDrawProgressFormat; }
     // With a gate, the window handles the user input too while a draw shows
     // its progress: an input event for a widget outside this view reaches
     // it when the gate lets it through; input for the view itself never
@@ -321,6 +324,7 @@ private:
     TDoShowDrawProgress FDoShowDrawProgress;
     TDoHideDrawProgress FDoHideDrawProgress;
     int FDrawProgressDelayMs = 500;
+    QString FDrawProgressFormat;
     TDrawInputGate FDrawInputGate;
     std::unique_ptr<TDrawInputFilter> FDrawInputFilter;
     bool FDrawing = false;

@@ -97,6 +97,7 @@ TComposeOptions TFrame_MainImage32::ExportOptions() const
 void TFrame_MainImage32::ExportJpeg(const QString &File)
 {
     const TDrawingScope Scope(FDrawing, FDrawStopAsked);
+    FDrawProgressFormat = QStringLiteral("Saving the map: %v of %m layer groups and rows");
     TDrawProgress Progress(
         FDoShowDrawProgress, FDoHideDrawProgress, FDrawProgressDelayMs, FDrawInputGate, FDrawStopAsked);
     const QSize Size = ExportSize();

@@ -94,8 +94,8 @@ QWidget *TFrame_MainImage32::CreateSplitViewBottomBar()
 void TFrame_MainImage32::ConnectSplitView()
 {
     connect(SpeedButton_SplitView, &QToolButton::clicked, this, &TFrame_MainImage32::SpeedButton_SplitViewClick);
-    connect(SpeedButton_DrawCrosshair, &QToolButton::clicked, this,
-        &TFrame_MainImage32::SpeedButton_DrawCrosshairClick);
+    connect(
+        SpeedButton_DrawCrosshair, &QToolButton::clicked, this, &TFrame_MainImage32::SpeedButton_DrawCrosshairClick);
     connect(Button_GetScreenshot, &QPushButton::clicked, this, &TFrame_MainImage32::Button_GetScreenshotClick);
     connect(SpeedButton_ScrollBoxLinked, &QToolButton::clicked, this,
         &TFrame_MainImage32::SpeedButton_ScrollBoxLinkedClick);
