@@ -26,8 +26,8 @@ QToolButton *TFrame_MainImage32::CreateSnapshotButton(QWidget *Bar)
     return SpeedButton_TakeSnapshot;
 }
 
-// None, after telling why, when the map has no picture, when memory does
-// not allow one more picture of its size, or when a PNG layer it reads
+// None when the map has no picture; also, after telling why, when memory
+// does not allow one more picture of its size or a PNG layer it reads
 // fails.
 std::optional<TBitmap32> TFrame_MainImage32::Snapshot()
 {
