@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr std::array<int, 18> StepPercents { 10, 13, 16, 20, 25, 33, 40, 50, 67, 80, 100, 125, 160, 200, 300, 400,
-    600, 800 };
+constexpr std::array<int, 18> StepPercents { 10, 13, 16, 20, 25, 33, 40, 50, 67, 80, 100, 125, 160, 200, 300, 400, 600,
+    800 };
 
 double ScaleOf(int Percent)
 {
@@ -21,7 +21,8 @@ double ZoomedScale(double Scale, int Steps)
     const auto Above = std::upper_bound(StepPercents.begin(), StepPercents.end(), Percent);
     const auto Below = std::lower_bound(StepPercents.begin(), StepPercents.end(), Percent);
     const int Last = int(StepPercents.size()) - 1;
-    const int Index = Steps > 0 ? int(Above - StepPercents.begin()) + Steps - 1 : int(Below - StepPercents.begin()) + Steps;
+    const int Index
+        = Steps > 0 ? int(Above - StepPercents.begin()) + Steps - 1 : int(Below - StepPercents.begin()) + Steps;
     return ScaleOf(StepPercents.at(std::clamp(Index, 0, Last)));
 }
 

@@ -71,7 +71,8 @@ QPoint ImageUnder(const TForm_LayerEditor32 &Form, QPoint Pointer)
 
 QPoint Scroll(const TForm_LayerEditor32 &Form)
 {
-    return QPoint(Form.ScrollBox_Main->horizontalScrollBar()->value(), Form.ScrollBox_Main->verticalScrollBar()->value());
+    return QPoint(
+        Form.ScrollBox_Main->horizontalScrollBar()->value(), Form.ScrollBox_Main->verticalScrollBar()->value());
 }
 
 void SetScroll(const TForm_LayerEditor32 &Form, QPoint Scroll)
