@@ -30,9 +30,6 @@ public:
     // The image pixel shown at Position (the control's pixels): the one
     // conversion of every mouse position into the picture.
     QPoint ImagePosition(QPointF Position) const;
-    // The control's pixels that show Area (image pixels).
-    QRect ViewRect(const QRect &Area) const;
-
     // Schedules a repaint of Area (image pixels).
     void RepaintArea(const QRect &Area);
 
@@ -40,6 +37,8 @@ protected:
     void paintEvent(QPaintEvent *Event) override;
 
 private:
+    // The control's pixels that show Area (image pixels).
+    QRect ViewRect(const QRect &Area) const;
     QImage Composed(const QRect &ViewArea) const;
 
     TEditSession &FSession;
