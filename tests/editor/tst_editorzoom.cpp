@@ -95,7 +95,8 @@ void TestEditorZoom::init()
     FDialogs = std::make_unique<TScriptedDialogs>();
     FSandbox->WriteFile(QStringLiteral("config.xml"),
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<kivo>\n <config>\n  <mapfolder>maps</mapfolder>\n"
-        " </config>\n <layereditor/>\n</kivo>\n");
+        " </config>\n <layereditor>\n  <settings><defsize1>7</defsize1><defsize2>20</defsize2>"
+        "<defsize3>30</defsize3></settings>\n </layereditor>\n</kivo>\n");
     FDm = std::make_unique<TDM>(FSandbox->Path());
 }
 
