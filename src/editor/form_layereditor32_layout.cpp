@@ -144,6 +144,7 @@ QWidget *TForm_LayerEditor32::CreateRightPanel()
 
     GroupBox_Presets = new QGroupBox(QStringLiteral("Presets"), Panel_MainRight);
     GroupBox_Presets->setObjectName(QStringLiteral("GroupBox_Presets"));
+    CreatePresetsGroup();
     Layout->addWidget(GroupBox_Presets);
     GroupBox_Path = new QGroupBox(QStringLiteral("Path"), Panel_MainRight);
     GroupBox_Path->setObjectName(QStringLiteral("GroupBox_Path"));
@@ -205,6 +206,7 @@ void TForm_LayerEditor32::ConnectControls()
     ConnectToolBar();
     ConnectSettings();
     ConnectPathGroup();
+    ConnectPresetsGroup();
     ConnectZoom();
     connect(CheckBox_ShowOnlyWorkingLayer, &QCheckBox::toggled, this,
         [this](bool Only) { FSession->SetShowOnlyWorking(Only); });
