@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
