@@ -131,6 +131,8 @@ bool TForm_LayerEditor32::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == Image_Main && Image_MainMouseEvent(Event))
         return true;
+    if (ZoomWheel(Watched, Event))
+        return true;
     if (Event->type() == QEvent::KeyPress) {
         const auto *Control = qobject_cast<QWidget *>(Watched);
         if (Control && Control->window() == this && HandleKey(*static_cast<QKeyEvent *>(Event)))

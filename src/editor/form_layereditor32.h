@@ -49,8 +49,10 @@ class TRubberbandFrame;
 // (F8)" drops it; meanwhile the other tools are hidden. The window also
 // clears the target, inserts a PNG of its size, pastes JPEG files and
 // clipboard pictures in a frame that moves and sizes them, undoes and redoes
-// commits (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y), pans with the right mouse button
-// and hides its side panels for a full view (F11).
+// commits (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y), pans with the right mouse button,
+// zooms about the pointer with Ctrl and the mouse wheel (10 % to 800 %, the
+// tools drawing in image positions at every scale) and hides its side
+// panels for a full view (F11).
 //
 // The state lives in a TEditSession; the window shows it and turns the
 // user's actions into its calls. The editor reads and writes no map files:
@@ -204,6 +206,8 @@ public:
     QPushButton *Button_Save = nullptr;
     QPushButton *Button_Close = nullptr;
     QCheckBox *CheckBox_ChooseFilename = nullptr;
+    QLabel *Label_Zoom = nullptr; // the view's scale, "100%"
+    QToolButton *Button_Zoom100 = nullptr; // "100%"
     QToolButton *SpeedButton_PanelsVisible = nullptr;
 
 public slots:
@@ -302,6 +306,13 @@ private:
     void ToolButton_NrClick();
     bool HandleKey(const QKeyEvent &Event);
 
+    // Zoom (form_layereditor32_zoom.cpp).
+    void CreateZoomControls(QWidget *Bar);
+    void ConnectZoom();
+    bool ZoomWheel(QObject *Watched, QEvent *Event);
+    void ZoomAbout(double Scale, QPointF Pointer);
+    void Button_Zoom100Click();
+
     // Read first: without them the window is not made.
     const TEditorSettings FSettings;
     std::unique_ptr<TEditSession> FSession;
@@ -320,6 +331,7 @@ private:
     TForm_DrawNr *FForm_DrawNr = nullptr;
     QPoint OldMousePos;
     QPoint FPressedPosition;
+    int FWheelRest = 0; // wheel turns short of a zoom step
     bool DoMoveAnsicht = false;
     bool CanDrawActive = true;
 };

@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -162,10 +161,12 @@ void TForm_LayerEditor32::TakePicture(const TEditorPicture &Picture)
         BeginPaste(Picture.Bitmap);
 }
 
+// The paste is sized to the part of the image the scroll box shows and
+// starts at the image pixel at its top-left.
 void TForm_LayerEditor32::BeginPaste(const TBitmap32 &Bitmap)
 {
-    const QPoint Scroll(ScrollBox_Main->horizontalScrollBar()->value(), ScrollBox_Main->verticalScrollBar()->value());
-    FSession->BeginPaste(Bitmap, ScrollBox_Main->size(), Scroll);
+    const QPoint Visible = Image_Main->ImagePosition(Image_Main->mapFrom(ScrollBox_Main->viewport(), QPointF(0, 0)));
+    FSession->BeginPaste(Bitmap, ScrollBox_Main->size() / Image_Main->Scale(), Visible);
     SetPositionedLayer(FSession->Paste());
     SetPendingState(true);
 }
@@ -195,6 +196,7 @@ void TForm_LayerEditor32::SetPositionedLayer(const TPasteLayer *Layer)
             },
             [this](const QRectF &Before, const QRectF &After) { PasteFrameChanged(Before, After); });
     FRubberbandLayer->raise();
+    FRubberbandLayer->SetScale(Image_Main->Scale());
     FRubberbandLayer->SetLocation(Layer->Rect);
     FRubberbandLayer->show();
     Image_Main->RepaintArea(PasteArea(Layer->Rect));

@@ -188,11 +188,15 @@ QWidget *TForm_LayerEditor32::CreateBottomBar()
     SpeedButton_PanelsVisible->setIcon(EditorIcon(TEditorIcon::FullView));
     SpeedButton_PanelsVisible->setIconSize(QSize(24, 24));
     SpeedButton_PanelsVisible->setToolTip(QStringLiteral("Full View F11"));
+    CreateZoomControls(Bar);
     Layout->addWidget(Button_Save);
     Layout->addWidget(Button_Close);
     Layout->addSpacing(12);
     Layout->addWidget(CheckBox_ChooseFilename);
     Layout->addStretch(1);
+    Layout->addWidget(Label_Zoom);
+    Layout->addWidget(Button_Zoom100);
+    Layout->addSpacing(12);
     Layout->addWidget(SpeedButton_PanelsVisible);
     return Bar;
 }
@@ -203,6 +207,7 @@ void TForm_LayerEditor32::ConnectControls()
     ConnectSettings();
     ConnectPathGroup();
     ConnectPresetsGroup();
+    ConnectZoom();
     connect(CheckBox_ShowOnlyWorkingLayer, &QCheckBox::toggled, this,
         [this](bool Only) { FSession->SetShowOnlyWorking(Only); });
     connect(SpeedButton_PanelsVisible, &QToolButton::toggled, this, &TForm_LayerEditor32::ApplyFullView);

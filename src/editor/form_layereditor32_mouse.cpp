@@ -1,6 +1,7 @@
 #include "form_layereditor32.h"
 
 #include "drawtools.h"
+#include "editorimage.h"
 #include "form_drawnr.h"
 #include "linestylesettings.h"
 #include "styledline.h"
@@ -14,8 +15,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
-// The picture's mouse events, in image positions (the picture is shown at
-// scale 1).
+// The picture's mouse events, in image positions at every scale.
 bool TForm_LayerEditor32::Image_MainMouseEvent(QEvent *Event)
 {
     const QEvent::Type Type = Event->type();
@@ -23,7 +23,7 @@ bool TForm_LayerEditor32::Image_MainMouseEvent(QEvent *Event)
         && Type != QEvent::MouseButtonRelease)
         return false;
     const auto &Mouse = static_cast<const QMouseEvent &>(*Event);
-    const QPoint Position = Mouse.position().toPoint();
+    const QPoint Position = Image_Main->ImagePosition(Mouse.position());
     if (Type == QEvent::MouseMove)
         Image_MainMouseMove(Position);
     else if (Type == QEvent::MouseButtonRelease)
@@ -87,14 +87,16 @@ void TForm_LayerEditor32::PressNumber(QPoint Position)
     DrawTextOrNumber(Position.x(), Position.y());
 }
 
-// Panning keeps the grabbed image point under the pointer.
+// Panning keeps the grabbed image point under the pointer: the view
+// scrolls by the image distance at the view's scale.
 void TForm_LayerEditor32::Image_MainMouseMove(QPoint Position)
 {
     if (DoMoveAnsicht) {
+        const QPoint Scrolled = (QPointF(OldMousePos - Position) * Image_Main->Scale()).toPoint();
         QScrollBar *Horizontal = ScrollBox_Main->horizontalScrollBar();
         QScrollBar *Vertical = ScrollBox_Main->verticalScrollBar();
-        Horizontal->setValue(Horizontal->value() + OldMousePos.x() - Position.x());
-        Vertical->setValue(Vertical->value() + OldMousePos.y() - Position.y());
+        Horizontal->setValue(Horizontal->value() + Scrolled.x());
+        Vertical->setValue(Vertical->value() + Scrolled.y());
         return;
     }
     if (CanDrawActive && FDrawMode)

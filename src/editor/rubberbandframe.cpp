@@ -47,19 +47,32 @@ TRubberbandFrame::TRubberbandFrame(QWidget *Image, TResizeRule ResizeRule, TOnCh
 void TRubberbandFrame::SetLocation(const QRectF &Location)
 {
     FLocation = Location;
+    Place();
+}
+
+void TRubberbandFrame::SetScale(double Scale)
+{
+    FScale = Scale;
+    Place();
+}
+
+QRectF TRubberbandFrame::Shown() const
+{
+    return QRectF(FLocation.topLeft() * FScale, FLocation.size() * FScale);
+}
+
+void TRubberbandFrame::Place()
+{
     const int Reach = HandleSize;
-    setGeometry(Location.toAlignedRect().adjusted(-Reach, -Reach, Reach, Reach));
+    setGeometry(Shown().toAlignedRect().adjusted(-Reach, -Reach, Reach, Reach));
     update();
 }
 
 QPointF TRubberbandFrame::HandleCentre(Qt::Edges Sides) const
 {
-    const qreal X = Sides & Qt::LeftEdge ? FLocation.left()
-        : Sides & Qt::RightEdge          ? FLocation.right()
-                                         : FLocation.center().x();
-    const qreal Y = Sides & Qt::TopEdge ? FLocation.top()
-        : Sides & Qt::BottomEdge        ? FLocation.bottom()
-                                        : FLocation.center().y();
+    const QRectF Frame = Shown();
+    const qreal X = Sides & Qt::LeftEdge ? Frame.left() : Sides & Qt::RightEdge ? Frame.right() : Frame.center().x();
+    const qreal Y = Sides & Qt::TopEdge ? Frame.top() : Sides & Qt::BottomEdge ? Frame.bottom() : Frame.center().y();
     return QPointF(X, Y);
 }
 
@@ -78,7 +91,7 @@ void TRubberbandFrame::paintEvent(QPaintEvent *)
 {
     QPainter Painter(this);
     Painter.translate(-pos());
-    const QRectF Frame = FLocation.adjusted(-0.5, -0.5, 0.5, 0.5);
+    const QRectF Frame = Shown().adjusted(-0.5, -0.5, 0.5, 0.5);
     Painter.setPen(QPen(Qt::white, 1));
     Painter.drawRect(Frame);
     Painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
@@ -94,7 +107,7 @@ void TRubberbandFrame::mousePressEvent(QMouseEvent *Event)
 {
     const QPointF At = Event->position();
     FDragSides = HandleAt(At);
-    if (Event->button() != Qt::LeftButton || (!FDragSides && !FLocation.contains(At + pos()))) {
+    if (Event->button() != Qt::LeftButton || (!FDragSides && !Shown().contains(At + pos()))) {
         Event->ignore();
         return;
     }
@@ -126,10 +139,12 @@ void TRubberbandFrame::mouseReleaseEvent(QMouseEvent *Event)
         FDragging = false;
 }
 
-// The frame at the start of the drag moved by Delta: whole, or the sides of
-// the handle, each kept at least MinSide from its opposite side.
-QRectF TRubberbandFrame::Dragged(QPointF Delta) const
+// The frame at the start of the drag moved by Delta (the picture control's
+// pixels): whole, or the sides of the handle, each kept at least MinSide
+// image pixels from its opposite side.
+QRectF TRubberbandFrame::Dragged(QPointF ShownDelta) const
 {
+    const QPointF Delta = ShownDelta / FScale;
     QRectF Rect = FDragStartLocation;
     if (!FDragSides)
         return Rect.translated(Delta);
@@ -149,7 +164,7 @@ void TRubberbandFrame::ShowCursorFor(QPointF Position)
     const Qt::Edges Sides = HandleAt(Position);
     if (Sides)
         setCursor(CursorFor(Sides));
-    else if (FLocation.contains(Position + pos()))
+    else if (Shown().contains(Position + pos()))
         setCursor(Qt::SizeAllCursor);
     else
         unsetCursor();

@@ -6,8 +6,9 @@
 #include <functional>
 
 // The frame around a picture being pasted, a child of the picture control
-// (whose pixels are image pixels): a dashed rectangle with eight square
-// handles, at the corners and in the middle of the sides. Dragging inside
+// that shows image pixels at a scale: a dashed rectangle with eight square
+// handles of a fixed size on screen, at the corners and in the middle of
+// the sides. Dragging inside
 // the frame moves it, dragging a handle moves the sides the handle sits on.
 // Each step of a drag goes through the resize rule (a handle drag) and then
 // to OnChange.
@@ -27,9 +28,11 @@ public:
 
     TRubberbandFrame(QWidget *Image, TResizeRule ResizeRule, TOnChange OnChange);
 
-    // The framed rectangle, in the picture control's pixels.
+    // The framed rectangle, in image pixels.
     const QRectF &Location() const { return FLocation; }
     void SetLocation(const QRectF &Location);
+    // The picture control's pixels per image pixel; 1 at first.
+    void SetScale(double Scale);
 
     // The sides moved by the handle at Position (in this widget's pixels);
     // none outside every handle.
@@ -44,12 +47,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *Event) override;
 
 private:
-    QRectF Dragged(QPointF Delta) const;
+    // The framed rectangle in the picture control's pixels.
+    QRectF Shown() const;
+    void Place();
+    QRectF Dragged(QPointF ShownDelta) const;
     void ShowCursorFor(QPointF Position);
 
     TResizeRule FResizeRule;
     TOnChange FOnChange;
     QRectF FLocation;
+    double FScale = 1;
     bool FDragging = false;
     Qt::Edges FDragSides;
     QPointF FDragStart; // in the picture control's pixels

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -220,14 +221,20 @@ QImage TBitmapLayerStack::ComposeScaled(const QRect &ViewRect, double Scale) con
 }
 
 // Magnified, a view shows fewer map pixels than it has: they are composed
-// once, then repeated.
+// once, then repeated; a view row that shows the map row of the one above
+// is a copy of it.
 QImage TBitmapLayerStack::MagnifyComposed(const std::vector<int> &Columns, const std::vector<int> &Rows) const
 {
     const QImage Part = ComposeRect(QRect(QPoint(Columns.front(), Rows.front()), QPoint(Columns.back(), Rows.back())));
     QImage Scaled(int(Columns.size()), int(Rows.size()), QImage::Format_RGB32);
+    const qsizetype RowBytes = qsizetype(Scaled.width()) * qsizetype(sizeof(QRgb));
     for (int Y = 0; Y < Scaled.height(); ++Y) {
-        const QRgb *From = reinterpret_cast<const QRgb *>(Part.constScanLine(Rows[Y] - Rows.front()));
         QRgb *To = reinterpret_cast<QRgb *>(Scaled.scanLine(Y));
+        if (Y > 0 && Rows[Y] == Rows[Y - 1]) {
+            std::memcpy(To, Scaled.constScanLine(Y - 1), RowBytes);
+            continue;
+        }
+        const QRgb *From = reinterpret_cast<const QRgb *>(Part.constScanLine(Rows[Y] - Rows.front()));
         for (int X = 0; X < Scaled.width(); ++X)
             To[X] = From[Columns[X] - Columns.front()];
     }
