@@ -2,6 +2,7 @@
 #include "frame_mainimage32.h"
 #include "image32.h"
 
+#include "panel/framewidgets.h"
 #include "viewer/gsimageslidepanel.h"
 
 #include <QCheckBox>
@@ -22,12 +23,6 @@ namespace {
 constexpr int RightColumnWidth = 212;
 constexpr int CompassSize = 40;
 constexpr int BarMargin = 2;
-
-template <typename T> T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QString::fromLatin1(Name));
-    return Widget;
-}
 
 QHBoxLayout *BarLayout(QWidget *Bar)
 {

@@ -1,6 +1,8 @@
 #include "frame_mainimage32.h"
 #include "image32.h"
 
+#include "panel/framewidgets.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,12 +21,6 @@
 // one. Only one snapshot is held; closing the split view lets go of it.
 
 namespace {
-
-template <typename T> T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QString::fromLatin1(Name));
-    return Widget;
-}
 
 QToolButton *ToolButton(QWidget *Bar, const char *Name, const QString &Text, bool Checkable)
 {

@@ -6,6 +6,7 @@
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
 #include "model/mapcompose.h"
+#include "panel/framewidgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -26,12 +27,6 @@ constexpr int NodeDataRole = Qt::UserRole;
 constexpr int QuickWatchAlpha = 220;
 constexpr int LowestAlpha = 10;
 constexpr std::array<int, 4> PresetTags { 25, 50, 75, 100 };
-
-template <typename T> T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QString::fromLatin1(Name));
-    return Widget;
-}
 
 void *NodeData(const QTreeWidgetItem &Node)
 {
