@@ -161,6 +161,9 @@ QWidget *TFrame_MainImage32::CreateBottomBar()
     Panel_MapBottom = Bar;
     Image_Comp_S = CreateCompassImage(Bar, "Image_Comp_S", 3);
     auto *Layout = BarLayout(Bar);
+    // The south compass moves to the bar's right end while the split view
+    // shows; the buttons there keep out of its way.
+    Layout->setContentsMargins(BarMargin, BarMargin, CompassSize + 2 * BarMargin, BarMargin);
     Frame_ChoosePGPosition = new TFrame_ChoosePGPosition(Bar);
     Bar->setMinimumHeight(std::max(CompassSize, Frame_ChoosePGPosition->height() + 2 * BarMargin));
     Label_ActualCoordinate = Named(new QLabel(QStringLiteral("0-0"), Bar), "Label_ActualCoordinate");

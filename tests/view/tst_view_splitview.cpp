@@ -319,6 +319,11 @@ void TestViewSplitView::RedrawClosesTheSplitView()
     Map.View().DrawCrosshair(300, 200);
     auto *North = Map.Child<QToolButton>("Image_Comp_N");
     QCOMPARE(North->x(), North->parentWidget()->width() - North->width());
+    // At the bottom bar's right end the south compass covers no button.
+    auto *South = Map.Child<QToolButton>("Image_Comp_S");
+    QCOMPARE(South->x(), South->parentWidget()->width() - South->width());
+    for (const char *Button : { "Button_SaveAsJPEG", "SpeedButton_PressZoom" })
+        QVERIFY2(!Map.Child<QWidget>(Button)->geometry().intersects(South->geometry()), Button);
 
     Map.Map.Group("Base")->SetSelectedMainlayer(FindMainlayer(Map.Map.Group("Base"), QStringLiteral("Other")));
     Map.View().Draw();
