@@ -1,0 +1,294 @@
+#include "perspectivepipeline.h"
+
+#include "picturememory.h"
+
+#include <QTransform>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int BandRows = 16;
+
+qint64 RoundEven(double Value)
+{
+    return qint64(std::nearbyint(Value));
+}
+
+QString SizeText(const QString &Step, qint64 Width, qint64 Height)
+{
+    return QStringLiteral("%1  Ziel-Bmp: Breite: %2, Höhe: %3").arg(Step).arg(Width).arg(Height);
+}
+
+QString EdgesText(const QString &Title, double Left, double Right, double Top, double Bottom)
+{
+    return QStringLiteral("%1: Left: %2, Right: %3, Top: %4, Bottom: %5")
+        .arg(Title, QString::number(Left), QString::number(Right), QString::number(Top), QString::number(Bottom));
+}
+
+QStringList StepsLog(QSize Picture, const TPerspectiveSettings &Settings, const TPerspectiveSteps &Steps)
+{
+    const QRectF &Band = Settings.Band;
+    const QRect &Sel = Steps.Selection;
+    const QString Scaled = SizeText(QStringLiteral("Nach 4. Skalieren:"), Steps.Scaled.Width, Steps.Scaled.Height);
+    return {
+        QStringLiteral("Ausgang Image:  Src-Bmp: Breite: %1, Höhe: %2").arg(Picture.width()).arg(Picture.height()),
+        QStringLiteral("Preview Image Size: Breite: %1 Höhe: %2")
+            .arg(Settings.PreviewBitmap.width())
+            .arg(Settings.PreviewBitmap.height()),
+        EdgesText(QStringLiteral("Preview Rubberband"), Band.left(), Band.right(), Band.top(), Band.bottom()),
+        EdgesText(QStringLiteral("Selection Src"), Sel.left(), Sel.left() + Sel.width(), Sel.top(),
+            Sel.top() + Sel.height()),
+        SizeText(QStringLiteral("Nach 2. Teilbereich übernehmen:"), Sel.width(), Sel.height()),
+        SizeText(QStringLiteral("Nach 3. rotieren:"), Sel.width(), Sel.height()),
+        Scaled + QStringLiteral("; Skalierung: ") + QString::number(Steps.Scale),
+        SizeText(QStringLiteral("Nach 5. Perspektive:"), Steps.Scaled.Width, Steps.Scaled.Height),
+    };
+}
+
+QString SizeProblem(TSize64 Size, qint64 MemoryLimit)
+{
+    constexpr qint64 MaxSide = std::numeric_limits<int>::max() / 4;
+    if (Size.Width <= MaxSide && Size.Height <= MaxSide && Size.Bytes() <= MemoryLimit)
+        return {};
+    const double GB = double(qint64(1) << 30);
+    return QStringLiteral("The perspective picture would be %1 × %2 pixels and need %3 GB of memory, more than "
+                          "the %4 GB a picture may take. The picture shown is kept.")
+        .arg(Size.Width)
+        .arg(Size.Height)
+        .arg(QString::number(double(Size.Bytes()) / GB, 'f', 1), QString::number(double(MemoryLimit) / GB, 'f', 1));
+}
+
+// The projective map of step 5 from its output back to its input, with its
+// homogeneous scale chosen so that the input's centre has w > 0: an output
+// point that maps back with w <= 0 lies beyond the horizon. Not invertible
+// when the corners coincide or three of them lie on one line.
+bool PerspectiveInverse(TSize64 Size, qint64 E, QTransform &Inverse)
+{
+    const double W = double(Size.Width), H = double(Size.Height);
+    const QPolygonF Input { QPointF(0, 0), QPointF(W, 0), QPointF(W, H), QPointF(0, H) };
+    QTransform Forward;
+    if (!QTransform::quadToQuad(Input, PerspectiveCorners(Size, E), Forward))
+        return false;
+    if (Forward.m13() * W / 2 + Forward.m23() * H / 2 + Forward.m33() < 0)
+        Forward = QTransform(-Forward.m11(), -Forward.m12(), -Forward.m13(), -Forward.m21(), -Forward.m22(),
+            -Forward.m23(), -Forward.m31(), -Forward.m32(), -Forward.m33());
+    bool Invertible = false;
+    Inverse = Forward.inverted(&Invertible);
+    return Invertible;
+}
+
+// The whole mapping from an output pixel back into the picture, with the
+// bounds of every step's input.
+struct TBackMapping
+{
+    QTransform Tilt; // output -> scaled picture, projective
+    double ScaledWidth, ScaledHeight;
+    double InverseScale;
+    double SelWidth, SelHeight; // the selection's and the turned picture's size
+    int Orientation;
+    QRect Selection;
+};
+
+bool Inside(double X, double Y, double Width, double Height)
+{
+    return X >= 0 && X < Width && Y >= 0 && Y < Height;
+}
+
+// The position in the selection that the turned picture shows at (X, Y):
+// the inverse of a turn by Orientation quarters counter-clockwise.
+QPointF Unturned(const TBackMapping &Map, double X, double Y)
+{
+    const double Cx = Map.SelWidth / 2, Cy = Map.SelHeight / 2;
+    const double Dx = X - Cx, Dy = Y - Cy;
+    switch (Map.Orientation) {
+    case 1: return QPointF(Cx - Dy, Cy + Dx);
+    case 2: return QPointF(Cx - Dx, Cy - Dy);
+    case 3: return QPointF(Cx + Dy, Cy - Dx);
+    default: return QPointF(X, Y);
+    }
+}
+
+struct TTap
+{
+    int Low, High;
+    uint32_t Frac; // weight of High in 1/256
+};
+
+TTap Tap(double Pos, int First, int Last)
+{
+    const double Centred = Pos - 0.5;
+    const double Floor = std::floor(Centred);
+    const int Low = int(Floor);
+    return { std::clamp(Low, First, Last), std::clamp(Low + 1, First, Last),
+        uint32_t(std::lround((Centred - Floor) * 256)) };
+}
+
+uint32_t Quotient(uint64_t Dividend, uint64_t Divisor)
+{
+    return uint32_t((Dividend + Divisor / 2) / Divisor);
+}
+
+// Four pixels mixed by Weights (summing to 65536), each colour weighted by
+// its alpha as well so that transparent neighbours do not darken an edge.
+QRgb Mix(const QRgb (&Pixels)[4], const uint32_t (&Weights)[4])
+{
+    const int A = qAlpha(Pixels[0]);
+    if (A == qAlpha(Pixels[1]) && A == qAlpha(Pixels[2]) && A == qAlpha(Pixels[3])) {
+        uint32_t R = 32768, G = 32768, B = 32768;
+        for (int I = 0; I < 4; ++I) {
+            R += Weights[I] * qRed(Pixels[I]);
+            G += Weights[I] * qGreen(Pixels[I]);
+            B += Weights[I] * qBlue(Pixels[I]);
+        }
+        return A ? qRgba(int(R >> 16), int(G >> 16), int(B >> 16), A) : 0;
+    }
+    uint64_t Alpha = 0, R = 0, G = 0, B = 0;
+    for (int I = 0; I < 4; ++I) {
+        const uint64_t Weight = uint64_t(Weights[I]) * qAlpha(Pixels[I]);
+        Alpha += Weight;
+        R += Weight * qRed(Pixels[I]);
+        G += Weight * qGreen(Pixels[I]);
+        B += Weight * qBlue(Pixels[I]);
+    }
+    if (Alpha < 32768)
+        return 0;
+    return qRgba(int(Quotient(R, Alpha)), int(Quotient(G, Alpha)), int(Quotient(B, Alpha)),
+        int(Quotient(Alpha, 65536)));
+}
+
+// The picture at (X, Y), bilinear, reading only pixels of the selection
+// (the first step's output), whose edge pixels repeat beyond it.
+QRgb Sample(const QImage &Picture, const QRect &Sel, double X, double Y)
+{
+    const TTap Tx = Tap(X, Sel.left(), Sel.right());
+    const TTap Ty = Tap(Y, Sel.top(), Sel.bottom());
+    const auto *Top = reinterpret_cast<const QRgb *>(Picture.constScanLine(Ty.Low));
+    const auto *Bottom = reinterpret_cast<const QRgb *>(Picture.constScanLine(Ty.High));
+    const QRgb Pixels[4] = { Top[Tx.Low], Top[Tx.High], Bottom[Tx.Low], Bottom[Tx.High] };
+    const uint32_t Fy = Ty.Frac, Gy = 256 - Ty.Frac;
+    const uint32_t Weights[4] = { (256 - Tx.Frac) * Gy, Tx.Frac * Gy, (256 - Tx.Frac) * Fy, Tx.Frac * Fy };
+    return Mix(Pixels, Weights);
+}
+
+QRgb OutputPixel(const QImage &Picture, const TBackMapping &Map, double Hx, double Hy, double Hw)
+{
+    if (!(Hw > 0))
+        return 0;
+    const double U = Hx / Hw, V = Hy / Hw;
+    if (!std::isfinite(U) || !std::isfinite(V) || !Inside(U, V, Map.ScaledWidth, Map.ScaledHeight))
+        return 0;
+    const double Rx = U * Map.InverseScale, Ry = V * Map.InverseScale;
+    if (!Inside(Rx, Ry, Map.SelWidth, Map.SelHeight))
+        return 0;
+    const QPointF S = Unturned(Map, Rx, Ry);
+    if (!Inside(S.x(), S.y(), Map.SelWidth, Map.SelHeight))
+        return 0;
+    return Sample(Picture, Map.Selection, Map.Selection.left() + S.x(), Map.Selection.top() + S.y());
+}
+
+// Rows First <= y < Last of an output Width pixels wide at Pixels.
+void DrawRows(uchar *Pixels, qsizetype BytesPerLine, int Width, const QImage &Picture, const TBackMapping &Map,
+    int First, int Last)
+{
+    const QTransform &T = Map.Tilt;
+    for (int Y = First; Y < Last; ++Y) {
+        auto *Row = reinterpret_cast<QRgb *>(Pixels + Y * BytesPerLine);
+        const double Cy = Y + 0.5;
+        for (int X = 0; X < Width; ++X) {
+            const double Cx = X + 0.5;
+            Row[X] = OutputPixel(Picture, Map,
+                T.m11() * Cx + T.m21() * Cy + T.m31(), T.m12() * Cx + T.m22() * Cy + T.m32(),
+                T.m13() * Cx + T.m23() * Cy + T.m33());
+        }
+    }
+}
+
+QImage DrawOutput(const QImage &Picture, const TBackMapping &Map, QSize Size)
+{
+    QImage Output(Size, QImage::Format_ARGB32);
+    uchar *Pixels = Output.bits();
+    const qsizetype BytesPerLine = Output.bytesPerLine();
+    std::vector<int> Bands;
+    for (int Top = 0; Top < Size.height(); Top += BandRows)
+        Bands.push_back(Top);
+    QtConcurrent::blockingMap(Bands, [&](int Top) {
+        DrawRows(Pixels, BytesPerLine, Size.width(), Picture, Map, Top, std::min(Top + BandRows, Size.height()));
+    });
+    return Output;
+}
+
+} // namespace
+
+QSize PerspectivePreviewSize(QSize Picture, QSize Control)
+{
+    if (Picture.isEmpty())
+        return QSize(0, 0);
+    const auto Side = [](double Value) { return int(std::max<qint64>(1, RoundEven(Value))); };
+    if (qint64(Picture.width()) * Control.height() < qint64(Picture.height()) * Control.width())
+        return QSize(Side(double(Picture.width()) * Control.height() / Picture.height()), Control.height());
+    return QSize(Control.width(), Side(double(Picture.height()) * Control.width() / Picture.width()));
+}
+
+QRect SelectionOfBand(QSize Picture, const QRectF &Band, QSize PreviewBitmap)
+{
+    if (PreviewBitmap.isEmpty())
+        return QRect(0, 0, 0, 0);
+    const auto Edge = [](int Side, double Position, int PreviewSide) {
+        return int(std::clamp<qint64>(RoundEven(double(Side) * Position / PreviewSide), 0, Side));
+    };
+    const int Left = Edge(Picture.width(), Band.left(), PreviewBitmap.width());
+    const int Top = Edge(Picture.height(), Band.top(), PreviewBitmap.height());
+    const int Right = Edge(Picture.width(), Band.right(), PreviewBitmap.width());
+    const int Bottom = Edge(Picture.height(), Band.bottom(), PreviewBitmap.height());
+    return QRect(Left, Top, std::max(0, Right - Left), std::max(0, Bottom - Top));
+}
+
+TPerspectiveSteps PerspectiveSteps(QSize Picture, const TPerspectiveSettings &Settings)
+{
+    TPerspectiveSteps Steps;
+    Steps.Selection = SelectionOfBand(Picture, Settings.Band, Settings.PreviewBitmap);
+    Steps.Scale = Settings.ScalePosition * 0.01;
+    Steps.Scaled = { RoundEven(double(Steps.Selection.width()) * Steps.Scale),
+        RoundEven(double(Steps.Selection.height()) * Steps.Scale) };
+    Steps.E = RoundEven(double(Steps.Scaled.Height) / 100 * Settings.PerspPosition) / 2;
+    return Steps;
+}
+
+QPolygonF PerspectiveCorners(TSize64 Size, qint64 E)
+{
+    const double W = double(Size.Width), H = double(Size.Height), D = double(E);
+    return { QPointF(D, D), QPointF(W - D, D), QPointF(W, H - D), QPointF(0, H - D) };
+}
+
+qint64 PerspectiveMemoryLimit()
+{
+    return PhysicalMemoryBytes() / 2;
+}
+
+TPerspectiveResult RunPerspectivePipeline(
+    const TBitmap32 &Picture, const TPerspectiveSettings &Settings, qint64 MemoryLimit)
+{
+    const QSize Size(Picture.Width(), Picture.Height());
+    const TPerspectiveSteps Steps = PerspectiveSteps(Size, Settings);
+    TPerspectiveResult Result;
+    Result.Log = StepsLog(Size, Settings, Steps);
+    Result.Problem = SizeProblem(Steps.Scaled, MemoryLimit);
+    if (!Result.Problem.isEmpty())
+        return Result;
+    const QSize OutputSize(int(Steps.Scaled.Width), int(Steps.Scaled.Height));
+    TBackMapping Map { {}, double(Steps.Scaled.Width), double(Steps.Scaled.Height), 1.0 / Steps.Scale,
+        double(Steps.Selection.width()), double(Steps.Selection.height()), Settings.Orientation & 3,
+        Steps.Selection };
+    if (Steps.Selection.isEmpty() || OutputSize.isEmpty() || !PerspectiveInverse(Steps.Scaled, Steps.E, Map.Tilt)) {
+        Result.Picture.SetSize(OutputSize.width(), OutputSize.height());
+        return Result;
+    }
+    Result.Picture.Assign(DrawOutput(Picture.Image(), Map, OutputSize));
+    return Result;
+}
