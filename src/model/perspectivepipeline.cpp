@@ -42,8 +42,8 @@ QStringList StepsLog(QSize Picture, const TPerspectiveSettings &Settings, const 
             .arg(Settings.PreviewBitmap.width())
             .arg(Settings.PreviewBitmap.height()),
         EdgesText(QStringLiteral("Preview Rubberband"), Band.left(), Band.right(), Band.top(), Band.bottom()),
-        EdgesText(QStringLiteral("Selection Src"), Sel.left(), Sel.left() + Sel.width(), Sel.top(),
-            Sel.top() + Sel.height()),
+        EdgesText(
+            QStringLiteral("Selection Src"), Sel.left(), Sel.left() + Sel.width(), Sel.top(), Sel.top() + Sel.height()),
         SizeText(QStringLiteral("Nach 2. Teilbereich übernehmen:"), Sel.width(), Sel.height()),
         SizeText(QStringLiteral("Nach 3. rotieren:"), Sel.width(), Sel.height()),
         Scaled + QStringLiteral("; Skalierung: ") + QString::number(Steps.Scale),
@@ -91,27 +91,32 @@ struct TBackMapping
     double ScaledWidth, ScaledHeight;
     double InverseScale;
     double SelWidth, SelHeight; // the selection's and the turned picture's size
-    int Orientation;
+    // The turn undone: a point R of the turned picture shows the point
+    // (Xx * R.x + Xy * R.y + X0, Yx * R.x + Yy * R.y + Y0) of the selection.
+    double Xx, Xy, X0, Yx, Yy, Y0;
     QRect Selection;
 };
+
+// The inverse of a turn by Orientation quarters counter-clockwise about the
+// centre of a picture of Width x Height, which keeps its size.
+void SetUnturn(TBackMapping &Map, int Orientation)
+{
+    const double Cx = Map.SelWidth / 2, Cy = Map.SelHeight / 2;
+    static constexpr int Cos[4] = { 1, 0, -1, 0 };
+    static constexpr int Sin[4] = { 0, 1, 0, -1 };
+    const double C = Cos[Orientation & 3], S = Sin[Orientation & 3];
+    // (Dx, Dy) of the turned picture shows (C Dx - S Dy, S Dx + C Dy).
+    Map.Xx = C;
+    Map.Xy = -S;
+    Map.X0 = Cx - C * Cx + S * Cy;
+    Map.Yx = S;
+    Map.Yy = C;
+    Map.Y0 = Cy - S * Cx - C * Cy;
+}
 
 bool Inside(double X, double Y, double Width, double Height)
 {
     return X >= 0 && X < Width && Y >= 0 && Y < Height;
-}
-
-// The position in the selection that the turned picture shows at (X, Y):
-// the inverse of a turn by Orientation quarters counter-clockwise.
-QPointF Unturned(const TBackMapping &Map, double X, double Y)
-{
-    const double Cx = Map.SelWidth / 2, Cy = Map.SelHeight / 2;
-    const double Dx = X - Cx, Dy = Y - Cy;
-    switch (Map.Orientation) {
-    case 1: return QPointF(Cx - Dy, Cy + Dx);
-    case 2: return QPointF(Cx - Dx, Cy - Dy);
-    case 3: return QPointF(Cx + Dy, Cy - Dx);
-    default: return QPointF(X, Y);
-    }
 }
 
 struct TTap
@@ -120,13 +125,13 @@ struct TTap
     uint32_t Frac; // weight of High in 1/256
 };
 
+// Pos lies between the pixel centres Low + 0.5 and Low + 1.5; Pos >= 0.
 TTap Tap(double Pos, int First, int Last)
 {
-    const double Centred = Pos - 0.5;
-    const double Floor = std::floor(Centred);
-    const int Low = int(Floor);
-    return { std::clamp(Low, First, Last), std::clamp(Low + 1, First, Last),
-        uint32_t(std::lround((Centred - Floor) * 256)) };
+    const auto Fixed = int64_t((Pos + 0.5) * 256 + 0.5); // (Pos - 0.5 + 1) in 1/256, rounded
+    const int64_t Low = (Fixed >> 8) - 1;
+    return { int(std::clamp<int64_t>(Low, First, Last)), int(std::clamp<int64_t>(Low + 1, First, Last)),
+        uint32_t(Fixed & 255) };
 }
 
 uint32_t Quotient(uint64_t Dividend, uint64_t Divisor)
@@ -158,8 +163,8 @@ QRgb Mix(const QRgb (&Pixels)[4], const uint32_t (&Weights)[4])
     }
     if (Alpha < 32768)
         return 0;
-    return qRgba(int(Quotient(R, Alpha)), int(Quotient(G, Alpha)), int(Quotient(B, Alpha)),
-        int(Quotient(Alpha, 65536)));
+    return qRgba(
+        int(Quotient(R, Alpha)), int(Quotient(G, Alpha)), int(Quotient(B, Alpha)), int(Quotient(Alpha, 65536)));
 }
 
 // The picture at (X, Y), bilinear, reading only pixels of the selection
@@ -176,6 +181,8 @@ QRgb Sample(const QImage &Picture, const QRect &Sel, double X, double Y)
     return Mix(Pixels, Weights);
 }
 
+// The output pixel whose centre maps to the homogeneous point (Hx, Hy, Hw)
+// of the scaled picture.
 QRgb OutputPixel(const QImage &Picture, const TBackMapping &Map, double Hx, double Hy, double Hw)
 {
     if (!(Hw > 0))
@@ -186,10 +193,67 @@ QRgb OutputPixel(const QImage &Picture, const TBackMapping &Map, double Hx, doub
     const double Rx = U * Map.InverseScale, Ry = V * Map.InverseScale;
     if (!Inside(Rx, Ry, Map.SelWidth, Map.SelHeight))
         return 0;
-    const QPointF S = Unturned(Map, Rx, Ry);
-    if (!Inside(S.x(), S.y(), Map.SelWidth, Map.SelHeight))
+    const double Sx = Map.Xx * Rx + Map.Xy * Ry + Map.X0, Sy = Map.Yx * Rx + Map.Yy * Ry + Map.Y0;
+    if (!Inside(Sx, Sy, Map.SelWidth, Map.SelHeight))
         return 0;
-    return Sample(Picture, Map.Selection, Map.Selection.left() + S.x(), Map.Selection.top() + S.y());
+    return Sample(Picture, Map.Selection, Map.Selection.left() + Sx, Map.Selection.top() + Sy);
+}
+
+// A function A + B * x of the pixel centre x along one row.
+struct TLinear
+{
+    double A, B;
+    TLinear operator*(double F) const { return { A * F, B * F }; }
+    TLinear operator+(const TLinear &O) const { return { A + O.A, B + O.B }; }
+    TLinear operator-(const TLinear &O) const { return { A - O.A, B - O.B }; }
+};
+
+// Where along a row every step's bounds may hold: each bound is linear in
+// the homogeneous coordinates, so the row's pixels that can show something
+// lie between Low and High (pixel centres). OutputPixel still decides each
+// pixel; the span only spares the pixels that surely stay transparent.
+class TRowSpan
+{
+public:
+    TRowSpan(double Width)
+        : High(Width)
+    { }
+    // Keeps the centres x with F(x) >= 0.
+    void Keep(const TLinear &F)
+    {
+        if (!std::isfinite(F.A) || !std::isfinite(F.B))
+            High = -1;
+        else if (F.B > 0)
+            Low = std::max(Low, -F.A / F.B);
+        else if (F.B < 0)
+            High = std::min(High, -F.A / F.B);
+        else if (F.A < 0)
+            High = -1;
+    }
+    double Low = 0;
+    double High;
+};
+
+// The pixels First <= x < Last of row Y that may show something.
+void RowSpan(const TBackMapping &Map, double Cy, int Width, int &First, int &Last)
+{
+    const QTransform &T = Map.Tilt;
+    const TLinear Hx { T.m21() * Cy + T.m31(), T.m11() };
+    const TLinear Hy { T.m22() * Cy + T.m32(), T.m12() };
+    const TLinear Hw { T.m23() * Cy + T.m33(), T.m13() };
+    const TLinear Rx = Hx * Map.InverseScale, Ry = Hy * Map.InverseScale;
+    const TLinear Sx = Rx * Map.Xx + Ry * Map.Xy + Hw * Map.X0;
+    const TLinear Sy = Rx * Map.Yx + Ry * Map.Yy + Hw * Map.Y0;
+    TRowSpan Span(Width);
+    for (const TLinear &F : { Hw, Hx, Hw * Map.ScaledWidth - Hx, Hy, Hw * Map.ScaledHeight - Hy, Hw * Map.SelWidth - Rx,
+             Hw * Map.SelHeight - Ry, Sx, Hw * Map.SelWidth - Sx, Sy, Hw * Map.SelHeight - Sy })
+        Span.Keep(F);
+    if (!(Span.Low <= Span.High)) {
+        First = Last = 0;
+        return;
+    }
+    First = int(std::clamp(std::floor(Span.Low - 0.5) - 1, 0.0, double(Width)));
+    Last = int(std::clamp(std::ceil(Span.High - 0.5) + 2, double(First), double(Width)));
 }
 
 // Rows First <= y < Last of an output Width pixels wide at Pixels.
@@ -200,12 +264,15 @@ void DrawRows(uchar *Pixels, qsizetype BytesPerLine, int Width, const QImage &Pi
     for (int Y = First; Y < Last; ++Y) {
         auto *Row = reinterpret_cast<QRgb *>(Pixels + Y * BytesPerLine);
         const double Cy = Y + 0.5;
-        for (int X = 0; X < Width; ++X) {
+        int Left = 0, Right = 0;
+        RowSpan(Map, Cy, Width, Left, Right);
+        std::fill(Row, Row + Left, 0);
+        for (int X = Left; X < Right; ++X) {
             const double Cx = X + 0.5;
-            Row[X] = OutputPixel(Picture, Map,
-                T.m11() * Cx + T.m21() * Cy + T.m31(), T.m12() * Cx + T.m22() * Cy + T.m32(),
-                T.m13() * Cx + T.m23() * Cy + T.m33());
+            Row[X] = OutputPixel(Picture, Map, T.m11() * Cx + T.m21() * Cy + T.m31(),
+                T.m12() * Cx + T.m22() * Cy + T.m32(), T.m13() * Cx + T.m23() * Cy + T.m33());
         }
+        std::fill(Row + Right, Row + Width, 0);
     }
 }
 
@@ -283,8 +350,8 @@ TPerspectiveResult RunPerspectivePipeline(
         return Result;
     const QSize OutputSize(int(Steps.Scaled.Width), int(Steps.Scaled.Height));
     TBackMapping Map { {}, double(Steps.Scaled.Width), double(Steps.Scaled.Height), 1.0 / Steps.Scale,
-        double(Steps.Selection.width()), double(Steps.Selection.height()), Settings.Orientation & 3,
-        Steps.Selection };
+        double(Steps.Selection.width()), double(Steps.Selection.height()), 0, 0, 0, 0, 0, 0, Steps.Selection };
+    SetUnturn(Map, Settings.Orientation);
     if (Steps.Selection.isEmpty() || OutputSize.isEmpty() || !PerspectiveInverse(Steps.Scaled, Steps.E, Map.Tilt)) {
         Result.Picture.SetSize(OutputSize.width(), OutputSize.height());
         return Result;
