@@ -89,5 +89,5 @@ qint64 PerspectiveMemoryLimit();
 // A step whose output would take more than MemoryLimit bytes, or more
 // pixels a side than a picture holds, is refused: Problem names it and
 // nothing is drawn.
-TPerspectiveResult RunPerspectivePipeline(const TBitmap32 &Picture, const TPerspectiveSettings &Settings,
-    qint64 MemoryLimit = PerspectiveMemoryLimit());
+TPerspectiveResult RunPerspectivePipeline(
+    const TBitmap32 &Picture, const TPerspectiveSettings &Settings, qint64 MemoryLimit = PerspectiveMemoryLimit());

@@ -31,6 +31,7 @@ class TBitmapLayer;
 class TDrawInputFilter;
 class TFrame_ChoosePGPosition;
 class TFrame_GSLayer;
+class TFrame_PerspectiveView;
 class TFrame_VisibleLayerControl;
 class TGroupDecoder;
 class TImage32;
@@ -183,11 +184,22 @@ public:
     // The largest zoom at which the whole map fits the scroll box.
     void Button_FitClick();
 
+    // Opens a new perspective view of the composed map on the page
+    // "Perspective View"; a left click on it runs the free-place callback.
+    void SpeedButton_PerspectiveViewClick();
+    // Shows "Main-View" and lets go of the perspective view.
+    void ClosePerspectiveView();
+    // The open perspective view; null when none is open.
+    TFrame_PerspectiveView *PerspectiveView() const { return FPerspectiveView; }
+
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void CreateControls();
+    void CreatePerspectivePage();
+    QToolButton *CreatePerspectiveButton(QWidget *Bar);
+    void FreePerspectiveView();
     QWidget *CreateMainView();
     QWidget *CreateRightColumn();
     void CreateImageSlide();
@@ -304,4 +316,7 @@ private:
     THookBinder<TDoStartChoosePGPosition> FChoosingBinding { DoStartChoosePGPosition };
     THookBinder<TDoShowLayerPictures> FLayerPicturesBinding { DoShowLayerPictures };
     QPushButton *Button_Fit = nullptr;
+    QToolButton *SpeedButton_PerspectiveView = nullptr;
+    QPushButton *Button_ClosePerspectiveView = nullptr;
+    TFrame_PerspectiveView *FPerspectiveView = nullptr; // a child of TabSheet_PerspectiveView
 };

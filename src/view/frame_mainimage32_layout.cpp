@@ -46,6 +46,7 @@ void TFrame_MainImage32::CreateControls()
     TabSheet_MainView = CreateMainView();
     TabSheet_PerspectiveView = Named(new QWidget(PageControl_Main), "TabSheet_PerspectiveView");
     TabSheet_PerspectiveView->setWindowTitle(QStringLiteral("Perspective View"));
+    CreatePerspectivePage();
     PageControl_Main->addWidget(TabSheet_MainView);
     PageControl_Main->addWidget(TabSheet_PerspectiveView);
     Layout->addWidget(PageControl_Main);
@@ -149,6 +150,7 @@ QWidget *TFrame_MainImage32::CreateTopBar()
     CheckBox_DescribeLayer->setChecked(true);
     Layout->addWidget(CheckBox_DescribeLayer);
     Layout->addStretch(1);
+    Layout->addWidget(CreatePerspectiveButton(Bar));
     return Bar;
 }
 

@@ -91,14 +91,14 @@ void TestPerspectivePipeline::StepSizes_data()
 
     QTest::newRow("start values") << QSize(1000, 800) << 180 << 65 << QRect(0, 0, 1000, 800) << qint64(1800)
                                   << qint64(1440) << qint64(468);
-    QTest::newRow("persp 0") << QSize(1000, 800) << 180 << 0 << QRect(0, 0, 1000, 800) << qint64(1800)
-                             << qint64(1440) << qint64(0);
+    QTest::newRow("persp 0") << QSize(1000, 800) << 180 << 0 << QRect(0, 0, 1000, 800) << qint64(1800) << qint64(1440)
+                             << qint64(0);
     QTest::newRow("ties to even") << QSize(1001, 801) << 50 << 99 << QRect(0, 0, 1001, 801) << qint64(500)
                                   << qint64(400) << qint64(198);
     QTest::newRow("portrait top edge 0") << QSize(500, 1000) << 180 << 50 << QRect(0, 0, 500, 1000) << qint64(900)
                                          << qint64(1800) << qint64(450);
-    QTest::newRow("beyond 32 bits") << QSize(46341, 46341) << 200 << 65 << QRect(0, 0, 46341, 46341)
-                                    << qint64(92682) << qint64(92682) << qint64(30121);
+    QTest::newRow("beyond 32 bits") << QSize(46341, 46341) << 200 << 65 << QRect(0, 0, 46341, 46341) << qint64(92682)
+                                    << qint64(92682) << qint64(30121);
 }
 
 void TestPerspectivePipeline::StepSizes()
@@ -297,7 +297,6 @@ void TestPerspectivePipeline::StepBeyondMemoryIsRefused()
     const TPerspectiveResult Done = RunPerspectivePipeline(Picture, Settings, Needed);
     QVERIFY(Done.Problem.isEmpty());
     QCOMPARE(Done.Picture.Width(), 1800);
-
 }
 
 QTEST_GUILESS_MAIN(TestPerspectivePipeline)
