@@ -45,8 +45,8 @@ constexpr double MeanTolerance = 2.0;
 const TBitmap32 &Map()
 {
     static const TBitmap32 Bitmap = [] {
-        QImage Image = Photograph(MapWidth, MapHeight,
-            TPhotoStyle { QColor(120, 160, 200), QColor(90, 130, 60), 120, 40, 300, 90, 24, 77 })
+        QImage Image = Photograph(
+            MapWidth, MapHeight, TPhotoStyle { QColor(120, 160, 200), QColor(90, 130, 60), 120, 40, 300, 90, 24, 77 })
                            .convertToFormat(QImage::Format_ARGB32);
         QPainter Painter(&Image);
         Painter.setRenderHint(QPainter::Antialiasing);
