@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace {
@@ -139,20 +141,11 @@ uint32_t Quotient(uint64_t Dividend, uint64_t Divisor)
     return uint32_t((Dividend + Divisor / 2) / Divisor);
 }
 
-// Four pixels mixed by Weights (summing to 65536), each colour weighted by
-// its alpha as well so that transparent neighbours do not darken an edge.
-QRgb Mix(const QRgb (&Pixels)[4], const uint32_t (&Weights)[4])
+// Four pixels of different alphas mixed by Weights (summing to 65536), each
+// colour weighted by its alpha as well so that transparent neighbours do not
+// darken an edge.
+QRgb MixWeighted(const QRgb (&Pixels)[4], const uint32_t (&Weights)[4])
 {
-    const int A = qAlpha(Pixels[0]);
-    if (A == qAlpha(Pixels[1]) && A == qAlpha(Pixels[2]) && A == qAlpha(Pixels[3])) {
-        uint32_t R = 32768, G = 32768, B = 32768;
-        for (int I = 0; I < 4; ++I) {
-            R += Weights[I] * qRed(Pixels[I]);
-            G += Weights[I] * qGreen(Pixels[I]);
-            B += Weights[I] * qBlue(Pixels[I]);
-        }
-        return A ? qRgba(int(R >> 16), int(G >> 16), int(B >> 16), A) : 0;
-    }
     uint64_t Alpha = 0, R = 0, G = 0, B = 0;
     for (int I = 0; I < 4; ++I) {
         const uint64_t Weight = uint64_t(Weights[I]) * qAlpha(Pixels[I]);
@@ -167,27 +160,57 @@ QRgb Mix(const QRgb (&Pixels)[4], const uint32_t (&Weights)[4])
         int(Quotient(R, Alpha)), int(Quotient(G, Alpha)), int(Quotient(B, Alpha)), int(Quotient(Alpha, 65536)));
 }
 
-// The picture at (X, Y), bilinear, reading only pixels of the selection
-// (the first step's output), whose edge pixels repeat beyond it.
-QRgb Sample(const QImage &Picture, const QRect &Sel, double X, double Y)
+// Red at bit 32 and blue at bit 0, with room between them for sums.
+uint64_t RedBlue(QRgb Pixel)
 {
-    const TTap Tx = Tap(X, Sel.left(), Sel.right());
-    const TTap Ty = Tap(Y, Sel.top(), Sel.bottom());
-    const auto *Top = reinterpret_cast<const QRgb *>(Picture.constScanLine(Ty.Low));
-    const auto *Bottom = reinterpret_cast<const QRgb *>(Picture.constScanLine(Ty.High));
-    const QRgb Pixels[4] = { Top[Tx.Low], Top[Tx.High], Bottom[Tx.Low], Bottom[Tx.High] };
-    const uint32_t Fy = Ty.Frac, Gy = 256 - Ty.Frac;
-    const uint32_t Weights[4] = { (256 - Tx.Frac) * Gy, Tx.Frac * Gy, (256 - Tx.Frac) * Fy, Tx.Frac * Fy };
-    return Mix(Pixels, Weights);
+    return uint64_t(Pixel & 0xff) | (uint64_t(Pixel & 0xff0000) << 16);
 }
 
-// The output pixel whose centre maps to the homogeneous point (Hx, Hy, Hw)
-// of the scaled picture.
-QRgb OutputPixel(const QImage &Picture, const TBackMapping &Map, double Hx, double Hy, double Hw)
+// Four pixels of one alpha mixed by the weights (256 - Fx) (256 - Fy),
+// Fx (256 - Fy), (256 - Fx) Fy and Fx Fy, rounded: the plain weighted
+// mean, two channels at a time.
+QRgb MixEqualAlpha(const QRgb (&Pixels)[4], uint32_t Fx, uint32_t Fy)
 {
-    if (!(Hw > 0))
-        return 0;
-    const double U = Hx / Hw, V = Hy / Hw;
+    const uint32_t Gx = 256 - Fx, Gy = 256 - Fy;
+    const uint64_t TopRB = Gx * RedBlue(Pixels[0]) + Fx * RedBlue(Pixels[1]);
+    const uint64_t BottomRB = Gx * RedBlue(Pixels[2]) + Fx * RedBlue(Pixels[3]);
+    const uint32_t TopG = Gx * qGreen(Pixels[0]) + Fx * qGreen(Pixels[1]);
+    const uint32_t BottomG = Gx * qGreen(Pixels[2]) + Fx * qGreen(Pixels[3]);
+    const uint64_t RB = Gy * TopRB + Fy * BottomRB + ((uint64_t(32768) << 32) | 32768);
+    const uint32_t G = (Gy * TopG + Fy * BottomG + 32768) >> 16;
+    return (Pixels[0] & 0xff000000) | (uint32_t(RB >> 48) & 0xff) << 16 | G << 8 | (uint32_t(RB >> 16) & 0xff);
+}
+
+// The picture's pixels and the selection, the first step's output.
+struct TSource
+{
+    const uchar *Bits;
+    qsizetype BytesPerLine;
+    QRect Selection;
+    const QRgb *Row(int Y) const { return reinterpret_cast<const QRgb *>(Bits + Y * BytesPerLine); }
+};
+
+// The picture at (X, Y), bilinear, reading only pixels of the selection,
+// whose edge pixels repeat beyond it.
+QRgb Sample(const TSource &Source, double X, double Y)
+{
+    const QRect &Sel = Source.Selection;
+    const TTap Tx = Tap(X, Sel.left(), Sel.right());
+    const TTap Ty = Tap(Y, Sel.top(), Sel.bottom());
+    const QRgb *Top = Source.Row(Ty.Low);
+    const QRgb *Bottom = Source.Row(Ty.High);
+    const QRgb Pixels[4] = { Top[Tx.Low], Top[Tx.High], Bottom[Tx.Low], Bottom[Tx.High] };
+    const QRgb Alpha = Pixels[0] & 0xff000000;
+    if (Alpha == (Pixels[1] & 0xff000000) && Alpha == (Pixels[2] & 0xff000000) && Alpha == (Pixels[3] & 0xff000000))
+        return Alpha ? MixEqualAlpha(Pixels, Tx.Frac, Ty.Frac) : 0;
+    const uint32_t Fy = Ty.Frac, Gy = 256 - Ty.Frac;
+    const uint32_t Weights[4] = { (256 - Tx.Frac) * Gy, Tx.Frac * Gy, (256 - Tx.Frac) * Fy, Tx.Frac * Fy };
+    return MixWeighted(Pixels, Weights);
+}
+
+// The output pixel whose centre maps to (U, V) of the scaled picture.
+QRgb OutputPixel(const TSource &Source, const TBackMapping &Map, double U, double V)
+{
     if (!std::isfinite(U) || !std::isfinite(V) || !Inside(U, V, Map.ScaledWidth, Map.ScaledHeight))
         return 0;
     const double Rx = U * Map.InverseScale, Ry = V * Map.InverseScale;
@@ -196,7 +219,7 @@ QRgb OutputPixel(const QImage &Picture, const TBackMapping &Map, double Hx, doub
     const double Sx = Map.Xx * Rx + Map.Xy * Ry + Map.X0, Sy = Map.Yx * Rx + Map.Yy * Ry + Map.Y0;
     if (!Inside(Sx, Sy, Map.SelWidth, Map.SelHeight))
         return 0;
-    return Sample(Picture, Map.Selection, Map.Selection.left() + Sx, Map.Selection.top() + Sy);
+    return Sample(Source, Map.Selection.left() + Sx, Map.Selection.top() + Sy);
 }
 
 // A function A + B * x of the pixel centre x along one row.
@@ -256,8 +279,12 @@ void RowSpan(const TBackMapping &Map, double Cy, int Width, int &First, int &Las
     Last = int(std::clamp(std::ceil(Span.High - 0.5) + 2, double(First), double(Width)));
 }
 
-// Rows First <= y < Last of an output Width pixels wide at Pixels.
-void DrawRows(uchar *Pixels, qsizetype BytesPerLine, int Width, const QImage &Picture, const TBackMapping &Map,
+// Rows First <= y < Last of an output Width pixels wide at Pixels, which
+// are transparent already: only the pixels that may show are written. A
+// pixel whose centre maps to w <= 0 lies beyond the horizon. Where w does
+// not change along a row (a tilt whose top and bottom edges stay
+// horizontal), the row divides once.
+void DrawRows(uchar *Pixels, qsizetype BytesPerLine, int Width, const TSource &Source, const TBackMapping &Map,
     int First, int Last)
 {
     const QTransform &T = Map.Tilt;
@@ -266,26 +293,51 @@ void DrawRows(uchar *Pixels, qsizetype BytesPerLine, int Width, const QImage &Pi
         const double Cy = Y + 0.5;
         int Left = 0, Right = 0;
         RowSpan(Map, Cy, Width, Left, Right);
-        std::fill(Row, Row + Left, 0);
+        const double Hx = T.m21() * Cy + T.m31(), Hy = T.m22() * Cy + T.m32(), Hw = T.m23() * Cy + T.m33();
+        if (T.m13() == 0) {
+            if (!(Hw > 0))
+                continue;
+            const double InverseW = 1 / Hw;
+            const double V = (T.m12() * (Left + 0.5) + Hy) * InverseW;
+            for (int X = Left; X < Right; ++X) {
+                const double Cx = X + 0.5;
+                Row[X] = OutputPixel(
+                    Source, Map, (T.m11() * Cx + Hx) * InverseW, T.m12() == 0 ? V : (T.m12() * Cx + Hy) * InverseW);
+            }
+            continue;
+        }
         for (int X = Left; X < Right; ++X) {
             const double Cx = X + 0.5;
-            Row[X] = OutputPixel(Picture, Map, T.m11() * Cx + T.m21() * Cy + T.m31(),
-                T.m12() * Cx + T.m22() * Cy + T.m32(), T.m13() * Cx + T.m23() * Cy + T.m33());
+            const double W = T.m13() * Cx + Hw;
+            if (W > 0)
+                Row[X] = OutputPixel(Source, Map, (T.m11() * Cx + Hx) / W, (T.m12() * Cx + Hy) / W);
         }
-        std::fill(Row + Right, Row + Width, 0);
     }
+}
+
+// A transparent picture of Size. Its memory comes zeroed from the system,
+// so the rows nothing is drawn on are never touched until they are read.
+QImage TransparentPicture(QSize Size)
+{
+    const qsizetype BytesPerLine = qsizetype(Size.width()) * 4;
+    void *Pixels = std::calloc(size_t(BytesPerLine) * size_t(Size.height()), 1);
+    if (!Pixels)
+        throw std::bad_alloc();
+    return QImage(static_cast<uchar *>(Pixels), Size.width(), Size.height(), BytesPerLine, QImage::Format_ARGB32,
+        std::free, Pixels);
 }
 
 QImage DrawOutput(const QImage &Picture, const TBackMapping &Map, QSize Size)
 {
-    QImage Output(Size, QImage::Format_ARGB32);
+    QImage Output = TransparentPicture(Size);
+    const TSource Source { Picture.constBits(), Picture.bytesPerLine(), Map.Selection };
     uchar *Pixels = Output.bits();
     const qsizetype BytesPerLine = Output.bytesPerLine();
     std::vector<int> Bands;
     for (int Top = 0; Top < Size.height(); Top += BandRows)
         Bands.push_back(Top);
     QtConcurrent::blockingMap(Bands, [&](int Top) {
-        DrawRows(Pixels, BytesPerLine, Size.width(), Picture, Map, Top, std::min(Top + BandRows, Size.height()));
+        DrawRows(Pixels, BytesPerLine, Size.width(), Source, Map, Top, std::min(Top + BandRows, Size.height()));
     });
     return Output;
 }

@@ -2,8 +2,8 @@
 #include "frame_perspectiveview.h"
 #include "image32.h"
 
-#include "model/kivoerror.h"
 #include "model/dialogseam.h"
+#include "model/kivoerror.h"
 #include "model/mapcompose.h"
 
 #include <QHBoxLayout>

@@ -125,11 +125,18 @@ bool TFrame_PerspectiveView::eventFilter(QObject *Watched, QEvent *Event)
 bool TFrame_PerspectiveView::Image_DestEvent(QEvent *Event)
 {
     switch (Event->type()) {
-    case QEvent::MouseButtonPress: Image_DestMouseDown(static_cast<QMouseEvent *>(Event)); return true;
-    case QEvent::MouseMove: Image_DestMouseMove(static_cast<QMouseEvent *>(Event)); return true;
+    case QEvent::MouseButtonPress:
+        Image_DestMouseDown(static_cast<QMouseEvent *>(Event));
+        return true;
+    case QEvent::MouseMove:
+        Image_DestMouseMove(static_cast<QMouseEvent *>(Event));
+        return true;
     case QEvent::MouseButtonRelease:
-    case QEvent::Leave: MouseDragging = false; return false;
-    default: return false;
+    case QEvent::Leave:
+        MouseDragging = false;
+        return false;
+    default:
+        return false;
     }
 }
 

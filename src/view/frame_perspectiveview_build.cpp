@@ -30,7 +30,8 @@ void TFrame_PerspectiveView::Build()
 {
     if (FMainPicture.Empty())
         return;
-    const QSize Size = PerspectivePreviewSize(QSize(FMainPicture.Width(), FMainPicture.Height()), Image32_Scope->size());
+    const QSize Size
+        = PerspectivePreviewSize(QSize(FMainPicture.Width(), FMainPicture.Height()), Image32_Scope->size());
     TBitmap32 Preview(Size.width(), Size.height());
     StretchDraw(Preview, Preview.BoundsRect(), FMainPicture, TSampling::smBilinear);
     Image32_Scope->SetPreview(Preview.Image());

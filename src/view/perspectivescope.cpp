@@ -14,10 +14,14 @@ constexpr std::array<Qt::Corner, 4> Corners { Qt::TopLeftCorner, Qt::TopRightCor
 QPointF CornerPoint(const QRectF &Rect, Qt::Corner Corner)
 {
     switch (Corner) {
-    case Qt::TopLeftCorner: return Rect.topLeft();
-    case Qt::TopRightCorner: return Rect.topRight();
-    case Qt::BottomRightCorner: return Rect.bottomRight();
-    case Qt::BottomLeftCorner: return Rect.bottomLeft();
+    case Qt::TopLeftCorner:
+        return Rect.topLeft();
+    case Qt::TopRightCorner:
+        return Rect.topRight();
+    case Qt::BottomRightCorner:
+        return Rect.bottomRight();
+    case Qt::BottomLeftCorner:
+        return Rect.bottomLeft();
     }
     return Rect.topLeft();
 }
@@ -25,10 +29,14 @@ QPointF CornerPoint(const QRectF &Rect, Qt::Corner Corner)
 Qt::Corner Opposite(Qt::Corner Corner)
 {
     switch (Corner) {
-    case Qt::TopLeftCorner: return Qt::BottomRightCorner;
-    case Qt::TopRightCorner: return Qt::BottomLeftCorner;
-    case Qt::BottomRightCorner: return Qt::TopLeftCorner;
-    case Qt::BottomLeftCorner: return Qt::TopRightCorner;
+    case Qt::TopLeftCorner:
+        return Qt::BottomRightCorner;
+    case Qt::TopRightCorner:
+        return Qt::BottomLeftCorner;
+    case Qt::BottomRightCorner:
+        return Qt::TopLeftCorner;
+    case Qt::BottomLeftCorner:
+        return Qt::TopRightCorner;
     }
     return Qt::BottomRightCorner;
 }
@@ -79,8 +87,8 @@ QRectF TPerspectiveScope::ResizedBand(const QRectF &Band, Qt::Corner Corner, QPo
         return Band;
     const bool Left = Corner == Qt::TopLeftCorner || Corner == Qt::BottomLeftCorner;
     const bool Top = Corner == Qt::TopLeftCorner || Corner == Qt::TopRightCorner;
-    const QRectF Resized(QPointF(Left ? Fixed.x() - Width : Fixed.x(), Top ? Fixed.y() - Height : Fixed.y()),
-        QSizeF(Width, Height));
+    const QRectF Resized(
+        QPointF(Left ? Fixed.x() - Width : Fixed.x(), Top ? Fixed.y() - Height : Fixed.y()), QSizeF(Width, Height));
     return Within(Resized, Bounds) ? Resized : Band;
 }
 
@@ -133,14 +141,15 @@ void TPerspectiveScope::mouseMoveEvent(QMouseEvent *Event)
         Qt::Corner Corner;
         const bool OnCorner = CornerAt(At, Corner);
         const bool Falling = Corner == Qt::TopLeftCorner || Corner == Qt::BottomRightCorner;
-        setCursor(OnCorner ? (Falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor)
+        setCursor(OnCorner           ? (Falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor)
                 : FBand.contains(At) ? Qt::SizeAllCursor
                                      : Qt::ArrowCursor);
         return;
     }
     const QRectF Bounds(0, 0, width(), height());
-    const QRectF After = FResizing ? ResizedBand(FBand, FCorner, At, Bounds)
-                                   : MovedBand(FBand, At - FDragStart - (FBand.topLeft() - FDragStartBand.topLeft()), Bounds);
+    const QRectF After = FResizing
+        ? ResizedBand(FBand, FCorner, At, Bounds)
+        : MovedBand(FBand, At - FDragStart - (FBand.topLeft() - FDragStartBand.topLeft()), Bounds);
     if (After == FBand)
         return;
     FChanged = true;

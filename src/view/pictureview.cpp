@@ -5,8 +5,7 @@
 
 TPictureView::TPictureView(QWidget *AOwner)
     : QWidget(AOwner)
-{
-}
+{ }
 
 void TPictureView::SetPicture(QImage Picture)
 {
