@@ -54,25 +54,25 @@ std::vector<DemoPreset> demoPresets()
     return {
         { QStringLiteral("Red route"),
             { { "pensize", "7" }, { "doarrow", "1" }, { "arrowsize", "18" }, { "alpha", "255" }, { "drawstyle", "0" },
-                { "middlelineline", "1" }, { "middlelinelineperc", "30" }, { "farbe1", "$00DC1E1E" },
-                { "farbe2", "clWhite" }, { "preseticonname", "red_line.png" } } },
+                { "middlelineline", "1" }, { "middlelinelineperc", "30" }, { "farbe1", "$FFDC1E1E" },
+                { "farbe2", "$FFFFFFFF" }, { "preseticonname", "red_line.png" } } },
         { QStringLiteral("Blue trail"),
             { { "pensize", "6" }, { "doarrow", "0" }, { "alpha", "255" }, { "drawstyle", "1" }, { "stipplecnt", "6" },
                 { "middleline", "0" }, { "middlelineperc", "50" }, { "outerlinestipple", "1" },
-                { "middlelinecolor", "1" }, { "farbe1", "$001E50D2" }, { "farbe2", "clWhite" },
+                { "middlelinecolor", "1" }, { "farbe1", "$FF1E50D2" }, { "farbe2", "$FFFFFFFF" },
                 { "preseticonname", "blue_dashes.png" } } },
         { QStringLiteral("Meadow"),
             { { "pensize", "24" }, { "doarrow", "0" }, { "alpha", "200" }, { "drawstyle", "2" },
-                { "patternfilename", "grass.bmp" }, { "patternoutline", "1" }, { "farbe1", "$00286E1E" },
-                { "farbe2", "clBlack" }, { "preseticonname", "green_area.png" } } },
+                { "patternfilename", "grass.bmp" }, { "patternoutline", "1" }, { "farbe1", "$FF286E1E" },
+                { "farbe2", "$FF000000" }, { "preseticonname", "green_area.png" } } },
         { QStringLiteral("Fading track"),
             { { "pensize", "16" }, { "doarrow", "1" }, { "arrowsize", "24" }, { "alpha", "255" }, { "drawstyle", "3" },
-                { "gradienttransstart", "1" }, { "gradienttransend", "0" }, { "farbe1", "$00E6501E" },
-                { "farbe2", "$00FFD700" }, { "preseticonname", "gradient.png" } } },
+                { "gradienttransstart", "1" }, { "gradienttransend", "0" }, { "farbe1", "$FFE6501E" },
+                { "farbe2", "$FFFFD700" }, { "preseticonname", "gradient.png" } } },
         { QStringLiteral("Label"),
             { { "pensize", "3" }, { "doarrow", "0" }, { "alpha", "255" }, { "drawstyle", "0" },
-                { "middlelineline", "0" }, { "middlelinelineperc", "50" }, { "farbe1", "clBlack" },
-                { "farbe2", "clWhite" }, { "preseticonname", "text.png" } } },
+                { "middlelineline", "0" }, { "middlelinelineperc", "50" }, { "farbe1", "$FF000000" },
+                { "farbe2", "$FFFFFFFF" }, { "preseticonname", "text.png" } } },
     };
 }
 
@@ -96,9 +96,12 @@ void writeEditorSettings(QXmlStreamWriter &xml)
     xml.writeTextElement(QStringLiteral("defsize1"), QStringLiteral("5"));
     xml.writeTextElement(QStringLiteral("defsize2"), QStringLiteral("12"));
     xml.writeTextElement(QStringLiteral("defsize3"), QStringLiteral("25"));
-    // Colour values are ARGB: $00FF0000 is red; a name stands for its number.
-    xml.writeTextElement(QStringLiteral("defcol1"), QStringLiteral("$00FF0000"));
-    xml.writeTextElement(QStringLiteral("defcol2"), QStringLiteral("clBlack"));
+    // Colour values are ARGB: $FFFF0000 is opaque red. Drawing takes the
+    // alpha from the editor's gauge, but the swatches show the value as it
+    // is, so the demo's colours are opaque; a name such as clBlack stands
+    // for its number, whose alpha is 0.
+    xml.writeTextElement(QStringLiteral("defcol1"), QStringLiteral("$FFFF0000"));
+    xml.writeTextElement(QStringLiteral("defcol2"), QStringLiteral("$FF000000"));
     xml.writeEndElement();
     writePresets(xml);
     xml.writeEndElement();

@@ -3,9 +3,12 @@
 #include "form_drawnr.h"
 
 #include "colorpickerhsv.h"
+#include "editorfolder.h"
 #include "editorimage.h"
+#include "presetoperations.h"
 
 #include "model/dialogseam.h"
+#include "model/kivoerror.h"
 #include "symbols/frame_piclibhorz.h"
 
 #include <QApplication>
@@ -25,22 +28,28 @@ constexpr QSize ClientSize(1228, 797);
 
 // The order matters where a control's handler would act on a half-made
 // window: the values go in first, the handlers are attached afterwards, so
-// that the pattern list, for one, loads its first pattern once.
+// that the pattern list, for one, loads its first pattern once. The
+// settings are read before anything is made, so that a configuration the
+// editor cannot open with leaves nothing half-built.
 TForm_LayerEditor32::TForm_LayerEditor32(
     QWidget *AOwner, const TBitmap32 *BackGroundImage, const TBitmap32 &TargetImage)
     : QDialog(AOwner)
+    , FSettings(LoadEditorSettings(ProgramConfigFile(EditorProgramFolder())))
     , FSession(std::make_unique<TEditSession>(BackGroundImage, TargetImage))
 {
     setWindowTitle(QStringLiteral("Editor"));
     resize(ClientSize);
     CreateControls();
     FForm_DrawNr = new TForm_DrawNr(this);
+    FXMLPreset = std::make_unique<TEditorPresets>(EditorProgramFolder(), PresetBindings(), FSession->Colors());
+    FillPresetButtons();
     PageControl_Settings->setCurrentWidget(TabSheet_Settings1);
     SetColorSlot(ColorPickerHSV1->SelectedColor().rgba(), -1);
     FDrawStyles->button(lsNormal)->setChecked(true);
     Notebook->setCurrentIndex(lsNormal);
     LoadPatternList();
     ConnectControls();
+    FSession->Colors().SetDefaultColors(FSettings.DefCol1, FSettings.DefCol2);
     ColorCommand(&TColorSlots::ChangeColToDef);
     ShowOffer();
 }
@@ -128,4 +137,15 @@ bool TForm_LayerEditor32::eventFilter(QObject *Watched, QEvent *Event)
             return true;
     }
     return QDialog::eventFilter(Watched, Event);
+}
+
+std::unique_ptr<TForm_LayerEditor32> CreateLayerEditor(
+    QWidget *AOwner, const TBitmap32 *BackGroundImage, const TBitmap32 &TargetImage)
+{
+    try {
+        return std::make_unique<TForm_LayerEditor32>(AOwner, BackGroundImage, TargetImage);
+    } catch (const EKivoError &Error) {
+        Dialogs().ShowError(QStringLiteral("The editor cannot be opened: %1").arg(Error.Message()));
+        return nullptr;
+    }
 }

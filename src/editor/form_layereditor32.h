@@ -1,11 +1,14 @@
 #pragma once
 
 #include "editoricons.h"
+#include "editorsettings.h"
 #include "editsession.h"
 #include "editsessionpictures.h"
 #include "lineobject.h"
 #include "linestylesettings.h"
 #include "pathpoints.h"
+#include "presetstore.h"
+#include "presetvalues.h"
 
 #include "model/bitmap32.h"
 
@@ -22,6 +25,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -33,6 +37,7 @@ class QToolBar;
 class QToolButton;
 class TColorPickerHSV;
 class TEditorImage;
+class TEditorPresets;
 class TForm_DrawNr;
 class TFrame_PicLibHorz;
 class TRubberbandFrame;
@@ -49,7 +54,9 @@ class TRubberbandFrame;
 //
 // The state lives in a TEditSession; the window shows it and turns the
 // user's actions into its calls. The editor reads and writes no map files:
-// the caller hands the pictures in and takes TargetBitmap() back.
+// the caller hands the pictures in and takes TargetBitmap() back. Its quick
+// pen sizes, default colours and presets live in the "layereditor" section
+// of the program folder's "config.xml".
 class TForm_LayerEditor32 : public QDialog
 {
     Q_OBJECT
@@ -61,7 +68,10 @@ public:
     using TDrawModeProc = void (TForm_LayerEditor32::*)(int X, int Y);
 
     // BackGroundImage may be null; TargetImage is required and, with a
-    // background, of its size. Both stay the caller's.
+    // background, of its size. Both stay the caller's. Throws EKivoError,
+    // before any control is made, when the program's "config.xml" or its
+    // "layereditor" section is missing or a setting cannot be read; callers
+    // use CreateLayerEditor, which tells the user.
     TForm_LayerEditor32(QWidget *AOwner, const TBitmap32 *BackGroundImage, const TBitmap32 &TargetImage);
     ~TForm_LayerEditor32() override;
 
@@ -173,6 +183,14 @@ public:
     QCheckBox *CheckBoxGradient_TransEnd = nullptr;
     QCheckBox *CheckBox_PasteBorder = nullptr; // "Draw border on pasted image"
     QGroupBox *GroupBox_Presets = nullptr;
+    // The preset buttons, icons only, sorted by the presets' names.
+    QWidget *ButtonGroup_Presets = nullptr;
+    QList<QToolButton *> PresetButtons;
+    QToolButton *SpeedButton_NewPreset = nullptr;
+    QCheckBox *CheckBox_PresetEdit = nullptr; // "Edit:"
+    QMenu *PopupMenu_PresetEdit = nullptr;
+    QAction *MenuItem_DeletePreset = nullptr;
+    QAction *MenuItem_OverridePreset = nullptr;
     QGroupBox *GroupBox_Path = nullptr;
     QCheckBox *CheckBox_PathMode = nullptr; // "Path-Mode"
     QListWidget *ListBox_PathPoints = nullptr;
@@ -241,6 +259,19 @@ private:
     void ShowPattern();
     void SpeedButton_DefSizeClick(int Slot);
 
+    // Presets (form_layereditor32_presets.cpp).
+    void CreatePresetsGroup();
+    void ConnectPresetsGroup();
+    TEditorPresetBindings PresetBindings();
+    void FillPresetButtons();
+    void PresetButtonClicked(int Index);
+    bool ApplyPreset(const QString &Name);
+    void SpeedButton_NewPresetClick();
+    void DeletePresetClick();
+    void OverridePresetClick();
+    QString RememberedPresetName() const;
+    void PresetSaved(const TPresetWriteResult &Result);
+
     // Commands (form_layereditor32_commands.cpp).
     void ToolButton_GetClick();
     void ToolButton_ReloadClick();
@@ -271,11 +302,15 @@ private:
     void ToolButton_NrClick();
     bool HandleKey(const QKeyEvent &Event);
 
+    // Read first: without them the window is not made.
+    const TEditorSettings FSettings;
     std::unique_ptr<TEditSession> FSession;
+    std::unique_ptr<TEditorPresets> FXMLPreset;
+    // The preset button whose menu "Edit:" opened.
+    int FPresetMenuIndex = -1;
     std::array<QAction *, ToolbarButtonCount> FToolbarButtons {};
     std::unique_ptr<TLineObject> MyLine;
     TBitmap32 FPattern;
-    std::array<int, 3> FDefSizes { 7, 20, 30 };
     QButtonGroup *FDrawStyles = nullptr;
     TRubberbandFrame *FRubberbandLayer = nullptr;
     const TPasteLayer *FPositionedLayer = nullptr;
@@ -288,3 +323,8 @@ private:
     bool DoMoveAnsicht = false;
     bool CanDrawActive = true;
 };
+
+// The editor on the pictures, as the constructor takes them; none when it
+// cannot open, after telling the user why.
+std::unique_ptr<TForm_LayerEditor32> CreateLayerEditor(
+    QWidget *AOwner, const TBitmap32 *BackGroundImage, const TBitmap32 &TargetImage);

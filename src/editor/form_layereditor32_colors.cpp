@@ -49,9 +49,11 @@ void TForm_LayerEditor32::GaugeBar_AlphaChange()
         Image_Main->RepaintArea(RoundedPasteRect(Paste->Rect));
 }
 
+// A quick size without its setting holds 0, which the pen size control
+// raises to its least size.
 void TForm_LayerEditor32::SpeedButton_DefSizeClick(int Slot)
 {
-    SpinEdit_PenSize->setValue(FDefSizes.at(Slot));
+    SpinEdit_PenSize->setValue(FSettings.QuickSizes.at(Slot).Size);
 }
 
 // The pattern files of the program folder, the first one loaded.

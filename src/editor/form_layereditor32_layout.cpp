@@ -144,6 +144,7 @@ QWidget *TForm_LayerEditor32::CreateRightPanel()
 
     GroupBox_Presets = new QGroupBox(QStringLiteral("Presets"), Panel_MainRight);
     GroupBox_Presets->setObjectName(QStringLiteral("GroupBox_Presets"));
+    CreatePresetsGroup();
     Layout->addWidget(GroupBox_Presets);
     GroupBox_Path = new QGroupBox(QStringLiteral("Path"), Panel_MainRight);
     GroupBox_Path->setObjectName(QStringLiteral("GroupBox_Path"));
@@ -201,6 +202,7 @@ void TForm_LayerEditor32::ConnectControls()
     ConnectToolBar();
     ConnectSettings();
     ConnectPathGroup();
+    ConnectPresetsGroup();
     connect(CheckBox_ShowOnlyWorkingLayer, &QCheckBox::toggled, this,
         [this](bool Only) { FSession->SetShowOnlyWorking(Only); });
     connect(SpeedButton_PanelsVisible, &QToolButton::toggled, this, &TForm_LayerEditor32::ApplyFullView);

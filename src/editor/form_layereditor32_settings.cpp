@@ -149,9 +149,9 @@ QWidget *TForm_LayerEditor32::CreatePenRow(QWidget *Parent)
     Layout->addWidget(new QLabel(QStringLiteral("Size:"), Row));
     SpinEdit_PenSize = SpinEdit(Row, "SpinEdit_PenSize", TSettings::PenSizeMin, TSettings::PenSizeMax, Start.PenSize);
     Layout->addWidget(SpinEdit_PenSize);
-    SpeedButton_DefSize1 = SpeedButton(Row, "SpeedButton_DefSize1", QString::number(FDefSizes[0]));
-    SpeedButton_DefSize2 = SpeedButton(Row, "SpeedButton_DefSize2", QString::number(FDefSizes[1]));
-    SpeedButton_DefSize3 = SpeedButton(Row, "SpeedButton_DefSize3", QString::number(FDefSizes[2]));
+    SpeedButton_DefSize1 = SpeedButton(Row, "SpeedButton_DefSize1", FSettings.QuickSizes[0].Caption);
+    SpeedButton_DefSize2 = SpeedButton(Row, "SpeedButton_DefSize2", FSettings.QuickSizes[1].Caption);
+    SpeedButton_DefSize3 = SpeedButton(Row, "SpeedButton_DefSize3", FSettings.QuickSizes[2].Caption);
     for (QToolButton *Button : { SpeedButton_DefSize1, SpeedButton_DefSize2, SpeedButton_DefSize3 }) {
         Button->setAutoRaise(false);
         Button->setMinimumWidth(30);

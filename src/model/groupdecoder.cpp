@@ -143,12 +143,12 @@ void DrawPNGLayersOnClearedLayer(TBitmap32 &Layer, QSize Size, const TGSMainlaye
     }
 }
 
-void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source)
+void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source, int MasterAlpha)
 {
     const int Rows = std::min(Dest.Height(), Source.Height());
     if (Rows <= BandRows)
-        return Dest.Draw(0, 0, Source);
-    const TRowDrawing Drawing(Dest, Source);
+        return Dest.Draw(0, 0, Source, MasterAlpha);
+    const TRowDrawing Drawing(Dest, Source, MasterAlpha);
     std::vector<int> Tops;
     for (int Top = 0; Top < Rows; Top += BandRows)
         Tops.push_back(Top);
@@ -156,9 +156,10 @@ void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source)
         Tops, [&Drawing](int Top) { Drawing.DrawRows(Top, std::min(Top + BandRows, Drawing.Rows())); });
 }
 
-TRowDrawing::TRowDrawing(TBitmap32 &Dest, const TBitmap32 &Source)
+TRowDrawing::TRowDrawing(TBitmap32 &Dest, const TBitmap32 &Source, int MasterAlpha)
     : FDest(Dest)
     , FSource(Source)
+    , FMasterAlpha(MasterAlpha)
     , FRows(std::min(Dest.Height(), Source.Height()))
 {
     FDest.PrepareForThreads();
@@ -166,7 +167,7 @@ TRowDrawing::TRowDrawing(TBitmap32 &Dest, const TBitmap32 &Source)
 
 void TRowDrawing::DrawRows(int Top, int Bottom) const
 {
-    FDest.DrawRows(0, 0, FSource, 255, Top, Bottom);
+    FDest.DrawRows(0, 0, FSource, FMasterAlpha, Top, Bottom);
 }
 
 TGroupDecoder::TGroupDecoder(std::vector<TGroupDecodeJob> Jobs, QSize LayerSize)

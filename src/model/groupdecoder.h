@@ -25,12 +25,12 @@ class TGSMainlayer;
 // layers before that one.
 void DrawPNGLayersOnClearedLayer(TBitmap32 &Layer, QSize Size, const TGSMainlayer &Mainlayer);
 
-// Dest.Draw(0, 0, Source), with the rows split into bands that are drawn
-// on worker threads and on the calling thread at once. Every pixel gets
-// the same value as with Draw, as the rows do not depend on each other.
-void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source);
+// Dest.Draw(0, 0, Source, MasterAlpha), with the rows split into bands that
+// are drawn on worker threads and on the calling thread at once. Every pixel
+// gets the same value as with Draw, as the rows do not depend on each other.
+void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source, int MasterAlpha = 255);
 
-// Dest.Draw(0, 0, Source) a few rows at a time, each row getting the same
+// Dest.Draw(0, 0, Source, MasterAlpha) a few rows at a time, each row getting the same
 // pixels as with Draw. Made on the calling thread, it readies Dest for
 // drawing on several threads, so that bands of whole tiles may be drawn on
 // different threads at once. Both bitmaps must keep their size while it is
@@ -38,7 +38,7 @@ void DrawInBands(TBitmap32 &Dest, const TBitmap32 &Source);
 class TRowDrawing
 {
 public:
-    TRowDrawing(TBitmap32 &Dest, const TBitmap32 &Source);
+    TRowDrawing(TBitmap32 &Dest, const TBitmap32 &Source, int MasterAlpha = 255);
 
     // The rows that both bitmaps share.
     int Rows() const { return FRows; }
@@ -48,6 +48,7 @@ public:
 private:
     TBitmap32 &FDest;
     const TBitmap32 &FSource;
+    int FMasterAlpha;
     int FRows;
 };
 

@@ -79,14 +79,19 @@ public:
             Mainlayer.DrawToLayer_DescribeStuff(FDescriptions);
     }
 
-    // The composed map: the last group's layer LastLayer, when given, and the
-    // descriptions when asked for blended on, band by band, each band handed
-    // to Bands once drawn.
-    TBitmap32 Finish(const TBitmap32 *LastLayer, const TComposedBands &Bands)
+    // Blends a quick-watch overlay on at once.
+    void AddOverlay(const TComposedOverlay &Overlay) { DrawInBands(Map(), *Overlay.Bitmap, Overlay.MasterAlpha); }
+
+    // The composed map: the last group's layer LastLayer and its overlay
+    // LastOverlay, when given, and the descriptions when asked for blended
+    // on, band by band, each band handed to Bands once drawn.
+    TBitmap32 Finish(const TBitmap32 *LastLayer, const TComposedOverlay &LastOverlay, const TComposedBands &Bands)
     {
         std::vector<TRowDrawing> Drawings;
         if (LastLayer)
             Drawings.emplace_back(Map(), *LastLayer);
+        if (LastOverlay.Bitmap)
+            Drawings.emplace_back(Map(), *LastOverlay.Bitmap, LastOverlay.MasterAlpha);
         if (FOptions.WithDescriptions)
             Drawings.emplace_back(Map(), FDescriptions);
         DrawAndHandOver(Map(), Drawings, Bands);
@@ -121,11 +126,23 @@ std::vector<const TGSMainlayer *> DrawnMainlayers(
     return Mainlayers;
 }
 
-// The last group whose base layer is drawn; Drawn.size() when there is none.
-size_t LastDrawn(const std::vector<const TGSMainlayer *> &Drawn)
+// The quick-watch overlays shown, by group; none where Options names none.
+std::vector<TComposedOverlay> ShownOverlays(
+    const std::vector<TLayerGroupBase *> &Groups, const TComposeOptions &Options)
+{
+    std::vector<TComposedOverlay> Overlays(Groups.size());
+    if (Options.Overlay)
+        for (size_t I = 0; I < Groups.size(); ++I)
+            Overlays[I] = Options.Overlay(*Groups[I]);
+    return Overlays;
+}
+
+// The last group that lays something on the map, its base layer or its
+// overlay; Drawn.size() when there is none.
+size_t LastLaid(const std::vector<const TGSMainlayer *> &Drawn, const std::vector<TComposedOverlay> &Overlays)
 {
     for (size_t I = Drawn.size(); I > 0; --I)
-        if (Drawn[I - 1])
+        if (Drawn[I - 1] || Overlays[I - 1].Bitmap)
             return I - 1;
     return Drawn.size();
 }
@@ -169,12 +186,14 @@ TBitmap32 ComposeMap(QSize Size, const TBitmapSource &Background, const TMapDocu
 {
     const std::vector<TLayerGroupBase *> Groups = Document.GroupsInStackOrder();
     const std::vector<const TGSMainlayer *> Drawn = DrawnMainlayers(Groups, Options);
-    const size_t Last = LastDrawn(Drawn);
+    const std::vector<TComposedOverlay> Overlays = ShownOverlays(Groups, Options);
+    const size_t Last = LastLaid(Drawn, Overlays);
     const std::vector<const TBitmap32 *> Held = HeldLayers(Groups, Drawn, Options);
     std::vector<TBitmap32> Layers(Groups.size()); // sized by the decoder, freed once blended
     TGroupDecoder Decoder(DecodeJobs(Drawn, Held, Layers), Size);
     TComposer Composer(Size, Background, Options);
     const TBitmap32 *LastLayer = nullptr;
+    TComposedOverlay LastOverlay;
     for (size_t I = 0; I < Groups.size(); ++I) {
         TBitmap32 *Read = Drawn[I] && !Held[I] ? &Layers[I] : nullptr;
         if (Read)
@@ -182,12 +201,16 @@ TBitmap32 ComposeMap(QSize Size, const TBitmapSource &Background, const TMapDocu
         const TBitmap32 *Layer = Held[I] ? Held[I] : Read;
         if (const TGSMainlayer *Mainlayer = Groups[I]->SelectedMainlayer())
             Composer.AddGroup(*Mainlayer, Layer, Read, I == Last);
-        if (I == Last)
+        if (I == Last) {
             LastLayer = Layer;
-        else
+            LastOverlay = Overlays[I];
+        } else {
+            if (Overlays[I].Bitmap)
+                Composer.AddOverlay(Overlays[I]);
             Layers[I] = TBitmap32();
+        }
         if (Options.Progress)
             Options.Progress(int(I) + 1, int(Groups.size()));
     }
-    return Composer.Finish(LastLayer, Bands);
+    return Composer.Finish(LastLayer, LastOverlay, Bands);
 }

@@ -19,6 +19,14 @@ class TMapDocument;
 // embedded graphics may report to the error list and show a message box.
 void DrawMarkersAndGraphics(TBitmap32 &Layer, const TGSMainlayer &Mainlayer, bool WithBoxes);
 
+// A quick-watch overlay as the map view shows it above a group's base layer:
+// its bitmap (of the map's size, blending) and its opacity.
+struct TComposedOverlay
+{
+    const TBitmap32 *Bitmap = nullptr; // none shown
+    int MasterAlpha = 255;
+};
+
 // How the composed map is drawn: the map view's settings that change it.
 struct TComposeOptions
 {
@@ -32,6 +40,9 @@ struct TComposeOptions
     // on, of the map's size, blending), or null when it is to be read: a
     // held layer is blended on as it is, without a copy.
     std::function<const TBitmap32 *(const TLayerGroupBase &Group)> HeldLayer;
+    // The quick-watch overlay the view shows above a group's base layer, as
+    // it holds it; blended on as it is, without a copy. None when not given.
+    std::function<TComposedOverlay(const TLayerGroupBase &Group)> Overlay;
     // Called after each group with the number of groups done and their total.
     std::function<void(int Done, int Count)> Progress;
 };
@@ -51,10 +62,11 @@ using TComposedBands = std::function<void(const TBitmap32 &Map, int Top, int Bot
 // (mapdocument.h), each drawn on its own transparent layer of Size (or held
 // already, see HeldLayer) and blended on; a group without a selected main layer adds nothing. The
 // describe layer (the quick-spot labels of every group with a selected main
-// layer, in the same order) lies on top when asked for. The quick-watch
-// overlays of "select all draw" groups are not part of it: every redraw of
-// the view hides them, and only the blend-layer control shows one again.
-// The last layers (the last group's and the describe layer) are blended on
+// layer, in the same order) lies on top when asked for. A quick-watch
+// overlay that Options.Overlay names lies directly above its group's base
+// layer, whether that one shows or not; without Overlay (kivo-cli) there
+// is none. The last layers (the last group's, its overlay and the describe
+// layer) are blended on
 // in bands on worker threads, and Bands, when given, is told of each band
 // as soon as it is done, so that the map can be written while it is being
 // finished. Throws EKivoError when a PNG layer cannot be read.

@@ -56,6 +56,19 @@ QString MapLayersMemoryProblem(const QString &MapName, QSize Size, int Layers)
         .arg(InGB(Needed), InGB(Physical));
 }
 
+QString SnapshotMemoryProblem(QSize Size, int MapLayers)
+{
+    const qint64 Physical = PhysicalMemoryBytes();
+    const qint64 Needed = PictureMemoryBytes(Size) * (MapLayers + 1);
+    if (Needed <= Physical / 4 * 3)
+        return {};
+    return QStringLiteral("A snapshot of the map (%1 × %2 pixels) would need %3 of memory beside the map's, and this "
+                          "machine has %4. No snapshot was taken.")
+        .arg(Size.width())
+        .arg(Size.height())
+        .arg(InGB(PictureMemoryBytes(Size)), InGB(Physical));
+}
+
 void SetPictureAllocationLimit()
 {
     static std::once_flag Once;

@@ -20,6 +20,12 @@ QString PictureMemoryProblem(const QString &FileNamePath, QSize Size);
 // the machine's. A map that passes cannot push the machine into swapping.
 QString MapLayersMemoryProblem(const QString &MapName, QSize Size, int Layers);
 
+// Empty when a snapshot of a shown map of Size, one more full-size picture
+// beside the layers MapLayersMemoryProblem let through, fits in the same
+// three quarters of the machine's memory; else a message that names what
+// it would need and the machine's memory.
+QString SnapshotMemoryProblem(QSize Size, int MapLayers);
+
 // Sets the image reader's allocation limit, which applies to the whole
 // process, to the physical memory: every picture PictureMemoryProblem lets
 // through decodes, 16 bits a channel included. Idempotent and thread-safe.

@@ -154,7 +154,6 @@ void TForm_Main::CreateStatusBar()
     StatusBarPanels[2]->setText(DM->FPrgPath);
     ProgressBar_Draw = new QProgressBar(StatusBar_Main);
     ProgressBar_Draw->setObjectName(QStringLiteral("ProgressBar_Draw"));
-    ProgressBar_Draw->setFormat(QStringLiteral("Drawing the map: %v of %m layer groups"));
     ProgressBar_Draw->setMinimumWidth(280);
     StatusBar_Main->addPermanentWidget(ProgressBar_Draw);
     ProgressBar_Draw->hide();
@@ -164,6 +163,7 @@ void TForm_Main::CreateStatusBar()
 void TForm_Main::ShowDrawProgress(int Done, int Total)
 {
     EnableCommandsBesideLoading(false);
+    ProgressBar_Draw->setFormat(FFrame_MainImage32->DrawProgressFormat());
     ProgressBar_Draw->setRange(0, Total);
     ProgressBar_Draw->setValue(Done);
     ProgressBar_Draw->show();

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -77,18 +78,20 @@ void EditPhotoshotImage(TForm_Photoshot &Viewer)
     const bool HasFile = !Shown.isEmpty() && QFileInfo(Shown).isFile();
     TBitmap32 Picture;
     Picture.Assign(Viewer.Picture());
-    TForm_LayerEditor32 Editor(&Viewer, nullptr, Picture);
-    if (!HasFile) {
-        Editor.CheckBox_ChooseFilename->setChecked(true);
-        Editor.CheckBox_ChooseFilename->hide();
-    }
-    if (Editor.ShowModal() != QDialog::Accepted)
+    const std::unique_ptr<TForm_LayerEditor32> Editor = CreateLayerEditor(&Viewer, nullptr, Picture);
+    if (!Editor)
         return;
-    bool ChooseFilename = Editor.CheckBox_ChooseFilename->isChecked();
+    if (!HasFile) {
+        Editor->CheckBox_ChooseFilename->setChecked(true);
+        Editor->CheckBox_ChooseFilename->hide();
+    }
+    if (Editor->ShowModal() != QDialog::Accepted)
+        return;
+    bool ChooseFilename = Editor->CheckBox_ChooseFilename->isChecked();
     if (!ChooseFilename && !OverwriteConfirmed())
         ChooseFilename = true;
     const std::optional<TSaved> Saved = SaveEdited(
-        Editor.TargetBitmap(), HasFile ? Shown : ScreenshotPath(), ChooseFilename, HasFile ? Shown : QString());
+        Editor->TargetBitmap(), HasFile ? Shown : ScreenshotPath(), ChooseFilename, HasFile ? Shown : QString());
     if (!Saved)
         return;
     if (!Saved->ThroughDialog)

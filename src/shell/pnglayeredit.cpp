@@ -61,9 +61,12 @@ void SaveEditedLayer(const TBitmap32 &Edited, const QString &Folder, const QStri
     }
 }
 
-// The control goes before the editor, whose overlay it draws into.
+// The control goes before the editor, whose overlay it draws into. The
+// quick-watch is blended over the map at the control's opacity, as in the
+// map view.
 std::unique_ptr<TFrame_VisibleLayerControl> AddLayerControl(TForm_LayerEditor32 &Editor, const TMapDocument &Document)
 {
+    Editor.BitmapLayerOverlay().Bitmap().DrawMode = TDrawMode::dmBlend;
     auto Control = std::make_unique<TFrame_VisibleLayerControl>(Editor.Panel_QuickWatch, &Editor.BitmapLayerOverlay());
     auto *Layout = new QVBoxLayout(Editor.Panel_QuickWatch);
     Layout->setContentsMargins(0, 0, 0, 0);
@@ -98,15 +101,17 @@ void EditPNGLayer(QWidget *Owner, const TBitmapLayerStack &Layers, const TMapDoc
         Dialogs().ShowError(Pictures.Refusal);
         return;
     }
-    TForm_LayerEditor32 Editor(Owner, &Pictures.Background, Pictures.Target);
-    const std::unique_ptr<TFrame_VisibleLayerControl> Control = AddLayerControl(Editor, Document);
-    Editor.setWindowTitle(EditorCaption(Mainlayer, LayerImg));
-    if (Editor.ShowModal() != QDialog::Accepted)
+    const std::unique_ptr<TForm_LayerEditor32> Editor = CreateLayerEditor(Owner, &Pictures.Background, Pictures.Target);
+    if (!Editor)
         return;
-    if (Editor.HasChanged()) {
+    const std::unique_ptr<TFrame_VisibleLayerControl> Control = AddLayerControl(*Editor, Document);
+    Editor->setWindowTitle(EditorCaption(Mainlayer, LayerImg));
+    if (Editor->ShowModal() != QDialog::Accepted)
+        return;
+    if (Editor->HasChanged()) {
         const QString Own = LayerImg ? LayerImg->PNGImageFileNamePath : QString();
-        const bool ChooseFilename = !LayerImg || Editor.CheckBox_ChooseFilename->isChecked();
-        SaveEditedLayer(Editor.TargetBitmap(), Mainlayer.LayerDir(), Own, ChooseFilename);
+        const bool ChooseFilename = !LayerImg || Editor->CheckBox_ChooseFilename->isChecked();
+        SaveEditedLayer(Editor->TargetBitmap(), Mainlayer.LayerDir(), Own, ChooseFilename);
     }
     if (PostLayerEdit)
         PostLayerEdit(&Mainlayer);

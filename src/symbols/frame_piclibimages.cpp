@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QColor CreamColor(255, 251, 240);
@@ -71,7 +73,9 @@ QWidget *TFrame_PicLibImages::CreateSearchStrip()
     Layout->addWidget(Edit_Suche, 1);
     if (FPicLibAlign == piclibHorz) {
         Panel_PicCount = new QLabel(Strip);
-        Panel_PicCount->setFixedWidth(CountPanelWidth);
+        // Wide enough for a four-digit count in the font in use.
+        const int CountWidth = Panel_PicCount->fontMetrics().horizontalAdvance(QStringLiteral("0000 Symbol(s) found"));
+        Panel_PicCount->setFixedWidth(std::max(CountPanelWidth, CountWidth + 8));
         Layout->addWidget(Panel_PicCount);
     }
     return Strip;

@@ -103,6 +103,9 @@ public:
         FDoHideDrawProgress = std::move(Hide);
     }
     void SetDrawProgressDelay(int Milliseconds) { FDrawProgressDelayMs = Milliseconds; }
+    // What the progress told counts, as a progress bar's format (%v done of
+    // %m): the layer groups of a draw, or those and the rows of an export.
+    const QString &DrawProgressFormat() const { return FDrawProgressFormat; }
     // With a gate, the window handles the user input too while a draw shows
     // its progress: an input event for a widget outside this view reaches
     // it when the gate lets it through; input for the view itself never
@@ -184,6 +187,27 @@ public:
     // The largest zoom at which the whole map fits the scroll box.
     void Button_FitClick();
 
+    // The split view beside the live map: a snapshot of the composed map at
+    // full resolution, shown at the live map's zoom and scrolled with it
+    // while linked. Every Build and Draw closes it.
+    void PasteDirectInSplitView();
+    void Button_GetScreenshotClick();
+    void SpeedButton_SplitViewClick();
+    void SpeedButton_ScrollBoxLinkedClick();
+    // The split view's scroll position := the live map's, its horizontal one
+    // shifted by half the difference of the two scroll boxes' widths.
+    void Button_PosSyncClick();
+    static int PosSyncHorizontal(int LiveBoxWidth, int SplitBoxWidth, int LivePosition);
+    bool SplitViewShown() const;
+    TImage32 *Image32_SplitView() const { return FImage32_SplitView; }
+    // The cross-hair on the live map and the split view: the button removes
+    // a present one, or else has the next left click on the map place one.
+    void SpeedButton_DrawCrosshairClick();
+    void DrawCrosshair(int X, int Y);
+    bool CrosshairShown() const { return FCrosshairShown; }
+    // The picture viewer on a snapshot of the composed map.
+    void SpeedButton_TakeSnapshotClick();
+
     // Opens a new perspective view of the composed map on the page
     // "Perspective View"; a left click on it runs the free-place callback.
     void SpeedButton_PerspectiveViewClick();
@@ -210,6 +234,10 @@ private:
     QWidget *CreateZoomBar();
     void ConnectControls();
 
+    // The full-size pictures a shown map is allowed: the background and as
+    // much again for the tiles of its layers.
+    static constexpr int MapPictures = 2;
+
     void BuildLayers(TMapDocument &Document);
     void RefuseMapBeyondMemory(const TMapDocument &Document) const;
     void LoadBackground();
@@ -224,9 +252,24 @@ private:
     QSize ExportSize() const;
     TComposeOptions ExportOptions() const;
     void ExportJpeg(const QString &File);
+    std::optional<TBitmap32> Snapshot();
     void CreateLayerControl();
     void FreeLayerControl();
-    void PasteDirectInSplitView();
+    QWidget *CreateSplitView();
+    QWidget *CreateSplitViewTopBar();
+    QWidget *CreateSplitViewBottomBar();
+    QToolButton *CreateSnapshotButton(QWidget *Bar);
+    void ConnectSplitView();
+    bool TakeSplitViewSnapshot();
+    void ShowOrHideSplitView();
+    void ReleaseSplitView();
+    void PosSyncWhenLinked();
+    bool ScrollingLinked() const;
+    void SizeSplitViewControl();
+    bool Image32_SplitViewEvent(QEvent *Event);
+    void Image32_SplitViewMouseMove(QMouseEvent *Event);
+    void CopyScrollPositions(QScrollArea *From, QScrollArea *To) const;
+    void ClearCrosshair();
     void CentreOnce();
     void ApplyZoom(float Scale, std::optional<QPointF> Anchor);
     QPointF ViewportCentre() const;
@@ -293,6 +336,7 @@ private:
     TDoShowDrawProgress FDoShowDrawProgress;
     TDoHideDrawProgress FDoHideDrawProgress;
     int FDrawProgressDelayMs = 500;
+    QString FDrawProgressFormat;
     TDrawInputGate FDrawInputGate;
     std::unique_ptr<TDrawInputFilter> FDrawInputFilter;
     bool FDrawing = false;
@@ -316,6 +360,22 @@ private:
     THookBinder<TDoStartChoosePGPosition> FChoosingBinding { DoStartChoosePGPosition };
     THookBinder<TDoShowLayerPictures> FLayerPicturesBinding { DoShowLayerPictures };
     QPushButton *Button_Fit = nullptr;
+
+    QWidget *Panel_MapArea = nullptr;
+    QSplitter *Splitter_SplitView = nullptr;
+    QWidget *Panel_SplitView = nullptr;
+    QToolButton *SpeedButton_SplitView = nullptr;
+    QToolButton *SpeedButton_DrawCrosshair = nullptr;
+    QScrollArea *ScrollBox_SplitView = nullptr;
+    TImage32 *FImage32_SplitView = nullptr;
+    QPushButton *Button_GetScreenshot = nullptr;
+    QToolButton *SpeedButton_ScrollBoxLinked = nullptr;
+    QPushButton *Button_PosSync = nullptr;
+    QToolButton *SpeedButton_TakeSnapshot = nullptr;
+    // Whether a cross-hair is drawn; its lines may cover the presence mark
+    // at (1, 1) of the cross-hair layer.
+    bool FCrosshairShown = false;
+
     QToolButton *SpeedButton_PerspectiveView = nullptr;
     QPushButton *Button_ClosePerspectiveView = nullptr;
     TFrame_PerspectiveView *FPerspectiveView = nullptr; // a child of TabSheet_PerspectiveView

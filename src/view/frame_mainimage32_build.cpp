@@ -33,6 +33,7 @@ void TFrame_MainImage32::Build(TMapDocument &Document)
 void TFrame_MainImage32::Unbuild()
 {
     Frame_ChoosePGPosition->StopChoosing();
+    ReleaseSplitView();
     FreeLayerControl();
     delete FMapFrame_GSLayer;
     FMapFrame_GSLayer = nullptr;
@@ -76,6 +77,7 @@ void TFrame_MainImage32::BuildLayers(TMapDocument &Document)
     CreateLayers();
     FImage32_Main->setUpdatesEnabled(true);
     FImage32_Main->Invalidate();
+    ReleaseSplitView();
     CreateGlobalFrame();
     LoadCompassIcons();
     FCentred = false;
@@ -90,7 +92,8 @@ void TFrame_MainImage32::BuildLayers(TMapDocument &Document)
 void TFrame_MainImage32::RefuseMapBeyondMemory(const TMapDocument &Document) const
 {
     const TRect Size = Document.Map().BGRect();
-    const QString Problem = MapLayersMemoryProblem(Document.Map().MapName(), QSize(Size.Width(), Size.Height()), 2);
+    const QString Problem
+        = MapLayersMemoryProblem(Document.Map().MapName(), QSize(Size.Width(), Size.Height()), MapPictures);
     if (!Problem.isEmpty())
         throw EKivoError(Problem);
 }

@@ -13,6 +13,7 @@ void TFrame_MainImage32::RegisterChoosingHook()
         DoChoosePGPositionMove = nullptr;
         DoChoosePGPositionSelect = nullptr;
     });
+    Frame_ChoosePGPosition->SetDoDrawCrosshair([this](int X, int Y) { DrawCrosshair(X, Y); });
     FChoosingBinding.Bind([this](TGSMainlayer *Mainlayer, TXYSpotType SpotType, const QString &Value, TXYSpot *Spot,
                               TDoPostSetXYPosition PostSetXYPosition) {
         StartChoosePGPosition(Mainlayer, SpotType, Value, Spot, std::move(PostSetXYPosition));

@@ -71,12 +71,15 @@ void TFrame_MainImage32::LoadCompassIcons()
         Images.at(I)->setIcon(CompassPicture(CompassPictures.at(PictureOfDirection.at(I))));
 }
 
-// North and south sit in the middle of their bars, east and west in the
-// middle of their columns.
+// North and south sit in the middle of their bars, or at their right ends
+// while the split view is shown; east and west in the middle of their
+// columns.
 void TFrame_MainImage32::PlaceCompassImages()
 {
-    for (QToolButton *Image : { Image_Comp_N, Image_Comp_S })
-        Image->move((Image->parentWidget()->width() - Image->width()) / 2, 0);
+    for (QToolButton *Image : { Image_Comp_N, Image_Comp_S }) {
+        const int Room = Image->parentWidget()->width() - Image->width();
+        Image->move(SplitViewShown() ? Room : Room / 2, 0);
+    }
     for (QToolButton *Image : { Image_Comp_E, Image_Comp_W })
         Image->move(0, (Image->parentWidget()->height() - Image->height()) / 2);
 }

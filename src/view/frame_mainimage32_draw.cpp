@@ -91,6 +91,7 @@ void TFrame_MainImage32::Draw()
         return;
     }
     PlaceCompassImages();
+    ReleaseSplitView();
     CentreOnce();
     if (!Unreadable.isEmpty())
         Dialogs().ShowError(Unreadable.join(QLatin1Char('\n')));
@@ -107,6 +108,7 @@ void TFrame_MainImage32::StopDraw()
 void TFrame_MainImage32::DrawLayers(QStringList &Unreadable)
 {
     const TDrawingScope Scope(FDrawing, FDrawStopAsked);
+    FDrawProgressFormat = QStringLiteral("Drawing the map: %v of %m layer groups");
     TDrawProgress Progress(
         FDoShowDrawProgress, FDoHideDrawProgress, FDrawProgressDelayMs, FDrawInputGate, FDrawStopAsked);
     const TRepaintSuspension Suspension(*FImage32_Main);

@@ -42,6 +42,15 @@ const TBitmap32 *HeldBaseLayer(const TLayerGroupBase &Group)
     return Layer && BaseLayerShowsSelection(Group) ? &Layer->Bitmap() : nullptr;
 }
 
+// The group's quick-watch overlay while the blend-layer control shows it.
+TComposedOverlay ShownOverlay(const TLayerGroupBase &Group)
+{
+    const TBitmapLayer *Layer = Group.LayerGroupVisualPresentation.VisualLayers.LayerOverlayBlend;
+    if (!Layer || !Layer->Visible())
+        return {};
+    return { &Layer->Bitmap(), Layer->MasterAlpha() };
+}
+
 } // namespace
 
 // A map that no JPEG can hold is refused before a name is asked for.
@@ -65,8 +74,9 @@ QSize TFrame_MainImage32::ExportSize() const
     return QSize(FOrgImageSize.x(), FOrgImageSize.y()).expandedTo(QSize(0, 0));
 }
 
-// The map as the view shows it: its boxes, its describe layer when shown
-// and without the groups whose frame hides them, from the layers it holds.
+// The map as the view shows it: its boxes, its describe layer when shown,
+// the quick-watch overlay shown and without the groups whose frame hides
+// them, from the layers it holds; never the cross-hair.
 TComposeOptions TFrame_MainImage32::ExportOptions() const
 {
     TComposeOptions Options;
@@ -76,6 +86,7 @@ TComposeOptions TFrame_MainImage32::ExportOptions() const
         if (Group->LayerGroupVisualPresentation.VisualLayers.HiddenByFrame)
             Options.HiddenGroups.insert(Group);
     Options.HeldLayer = HeldBaseLayer;
+    Options.Overlay = ShownOverlay;
     return Options;
 }
 
@@ -86,6 +97,7 @@ TComposeOptions TFrame_MainImage32::ExportOptions() const
 void TFrame_MainImage32::ExportJpeg(const QString &File)
 {
     const TDrawingScope Scope(FDrawing, FDrawStopAsked);
+    FDrawProgressFormat = QStringLiteral("Saving the map: %v of %m layer groups and rows");
     TDrawProgress Progress(
         FDoShowDrawProgress, FDoHideDrawProgress, FDrawProgressDelayMs, FDrawInputGate, FDrawStopAsked);
     const QSize Size = ExportSize();

@@ -1,8 +1,6 @@
 #include "frame_mainimage32.h"
 #include "frame_visiblelayercontrol.h"
 
-#include "model/dialogseam.h"
-
 #include <QLayout>
 
 // The blend-layer control of "LayerControll" lists the groups as the last
@@ -35,9 +33,4 @@ void TFrame_MainImage32::BitmapLayerControlUpDown(int Step)
 {
     if (FLayerControl)
         FLayerControl->test(Step);
-}
-
-void TFrame_MainImage32::PasteDirectInSplitView()
-{
-    Dialogs().ShowMessage(QStringLiteral("The split view is not available yet."));
 }

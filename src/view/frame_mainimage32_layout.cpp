@@ -114,6 +114,7 @@ void TFrame_MainImage32::CreateImageSlide()
 QWidget *TFrame_MainImage32::CreateMapArea()
 {
     auto *Area = Named(new QWidget(this), "Panel_MapArea");
+    Panel_MapArea = Area;
     auto *Layout = new QVBoxLayout(Area);
     Layout->setContentsMargins(0, 0, 0, 0);
     ScrollBox_MainImage = Named(new QScrollArea(Area), "ScrollBox_MainImage");
@@ -129,8 +130,13 @@ QWidget *TFrame_MainImage32::CreateMapArea()
     Image_Comp_W = CreateCompassImage(Panel_CompW, "Image_Comp_W", 4);
     Panel_CompE = CreateCompassColumn("Panel_CompE");
     Image_Comp_E = CreateCompassImage(Panel_CompE, "Image_Comp_E", 2);
+    Splitter_SplitView = Named(new QSplitter(Qt::Horizontal, Area), "Splitter_SplitView");
+    Splitter_SplitView->setChildrenCollapsible(false);
+    Splitter_SplitView->addWidget(ScrollBox_MainImage);
+    Splitter_SplitView->addWidget(CreateSplitView());
+    Splitter_SplitView->setStretchFactor(0, 1);
     MapRow->addWidget(Panel_CompW);
-    MapRow->addWidget(ScrollBox_MainImage, 1);
+    MapRow->addWidget(Splitter_SplitView, 1);
     MapRow->addWidget(Panel_CompE);
     Layout->addWidget(CreateTopBar());
     Layout->addLayout(MapRow, 1);
@@ -149,8 +155,9 @@ QWidget *TFrame_MainImage32::CreateTopBar()
     CheckBox_DescribeLayer = Named(new QCheckBox(QStringLiteral("Show Describe-Layer"), Bar), "CheckBox_DescribeLayer");
     CheckBox_DescribeLayer->setChecked(true);
     Layout->addWidget(CheckBox_DescribeLayer);
-    Layout->addStretch(1);
     Layout->addWidget(CreatePerspectiveButton(Bar));
+    Layout->addWidget(CreateSnapshotButton(Bar));
+    Layout->addStretch(1);
     return Bar;
 }
 
@@ -212,6 +219,7 @@ void TFrame_MainImage32::ConnectControls()
     for (QWidget *Bar : { Panel_MapTop, Panel_MapBottom, Panel_CompW, Panel_CompE })
         Bar->installEventFilter(this);
     ScrollBox_MainImage->installEventFilter(this);
+    ConnectSplitView();
     CreateDirectionsMenu();
     LoadCompassIcons();
     RegisterChoosingHook();

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 
 #include <cmath>
 #include <utility>
@@ -49,9 +50,13 @@ bool TFrame_MainImage32::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == FImage32_Main)
         return Image32_MainEvent(Event);
+    if (Watched == FImage32_SplitView)
+        return Image32_SplitViewEvent(Event);
     if (Watched == ScrollBox_MainImage)
         return IsArrowKeyPress(Event);
-    if (Event->type() == QEvent::Resize)
+    if (Watched == PageControl_Main && Event->type() == QEvent::Resize)
+        PosSyncWhenLinked();
+    else if (Event->type() == QEvent::Resize)
         PlaceCompassImages();
     return QFrame::eventFilter(Watched, Event);
 }
@@ -107,6 +112,8 @@ void TFrame_MainImage32::Image32_MainMouseMove(QMouseEvent *Event)
     if (MouseDragging) {
         const QPoint Point = Event->position().toPoint();
         ScrollBy(OldMousePos.x() - Point.x(), OldMousePos.y() - Point.y());
+        if (ScrollingLinked())
+            CopyScrollPositions(ScrollBox_MainImage, ScrollBox_SplitView);
     }
     ShowCoordinates(Pos);
 }

@@ -1,10 +1,5 @@
 #include "frame_mainimage32.h"
 #include "frame_perspectiveview.h"
-#include "image32.h"
-
-#include "model/dialogseam.h"
-#include "model/kivoerror.h"
-#include "model/mapcompose.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <new>
+#include <optional>
 
 // The page "Perspective View": its title bar with "Close View" over the
 // perspective view of the map as it was composed when the view was opened.
@@ -49,25 +44,19 @@ QToolButton *TFrame_MainImage32::CreatePerspectiveButton(QWidget *Bar)
     return SpeedButton_PerspectiveView;
 }
 
-// A new view of the map composed at full resolution from the layers the
-// view holds; one left from before goes first.
+// A new view of the map's snapshot (the composed map at full resolution,
+// from the layers the view holds); one left from before goes first.
 void TFrame_MainImage32::SpeedButton_PerspectiveViewClick()
 {
     if (!FDocument || FDrawing)
         return;
     FreePerspectiveView();
-    TBitmap32 Picture;
-    try {
-        const TBitmapSource Background = [this] { return FImage32_Main->Layers().Background(); };
-        Picture = ComposeMap(ExportSize(), Background, *FDocument, ExportOptions());
-    } catch (const EKivoError &Error) {
-        return Dialogs().ShowError(Error.Message());
-    } catch (const std::bad_alloc &) {
-        return Dialogs().ShowError(QStringLiteral("Not enough memory to compose the map for the perspective view"));
-    }
+    std::optional<TBitmap32> Picture = Snapshot();
+    if (!Picture)
+        return;
     FPerspectiveView = new TFrame_PerspectiveView(TabSheet_PerspectiveView);
     TabSheet_PerspectiveView->layout()->addWidget(FPerspectiveView);
-    FPerspectiveView->SetMainPicture(std::move(Picture));
+    FPerspectiveView->SetMainPicture(std::move(*Picture));
     PageControl_Main->setCurrentWidget(TabSheet_PerspectiveView);
     FPerspectiveView->Build();
     FPerspectiveView->DoLeftClickOnImage = [this] {

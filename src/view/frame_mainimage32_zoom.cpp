@@ -17,7 +17,8 @@
 
 // Zooming keeps the map point at the middle of the view where it is (the
 // wheel: the point under the mouse), within the gauge's range of 10 % to
-// 158 %. The gauge shows the nearest of its positions to the zoom in use.
+// 158 %; a linked split view follows. The gauge shows the nearest of its
+// positions to the zoom in use.
 
 namespace {
 
@@ -84,6 +85,7 @@ void TFrame_MainImage32::ApplyZoom(float Scale, std::optional<QPointF> Anchor)
     ScaleBar->update();
     FImage32_Main->SetScale(FScale);
     SizeMapControl();
+    SizeSplitViewControl();
     // In memory only; the settings file keeps its value.
     if (SpeedButton_PressZoom->isChecked() && DM)
         DM->FPrgConfig.presszoom = ScaleBar->value();
@@ -91,6 +93,7 @@ void TFrame_MainImage32::ApplyZoom(float Scale, std::optional<QPointF> Anchor)
     const QPointF Scroll = MapPoint * FScale - Anchor.value_or(ViewportCentre());
     ScrollBox_MainImage->horizontalScrollBar()->setValue(int(std::lround(Scroll.x())));
     ScrollBox_MainImage->verticalScrollBar()->setValue(int(std::lround(Scroll.y())));
+    PosSyncWhenLinked();
 }
 
 QPointF TFrame_MainImage32::ViewportCentre() const

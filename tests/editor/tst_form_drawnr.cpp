@@ -94,7 +94,11 @@ void TestForm_DrawNr::Creation()
     QWidget Owner;
     const TForm_DrawNr Form(&Owner);
     QCOMPARE(Form.windowTitle(), QStringLiteral("Draw Number"));
-    QCOMPARE(Form.size(), QSize(135, 119));
+    // Wide enough for its title, which the window manager would cut, with
+    // the controls' column of 135 pixels centred.
+    QCOMPARE(Form.height(), 119);
+    QVERIFY(Form.width() >= Form.fontMetrics().horizontalAdvance(Form.windowTitle()) + 120);
+    QCOMPARE(Form.SpinEdit_Nr->x() - 8, (Form.width() - 135) / 2);
     QVERIFY(!Form.Stamp().DoCount());
 
     QCOMPARE(Form.CheckBox_Pref->text(), QStringLiteral("Prefix"));

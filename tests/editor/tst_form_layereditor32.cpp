@@ -217,7 +217,8 @@ void TestForm_LayerEditor32::init()
     FSandbox->WriteFile(QStringLiteral("config.xml"),
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<kivo>\n <config>\n  <mapfolder>maps</mapfolder>\n"
         "  <showmylogo>1</showmylogo>\n  <timewarning>30</timewarning>\n  <presszoom>4</presszoom>\n"
-        " </config>\n <layereditor/>\n</kivo>\n");
+        " </config>\n <layereditor>\n  <settings><defsize1>7</defsize1><defsize2>20</defsize2>"
+        "<defsize3>30</defsize3></settings>\n </layereditor>\n</kivo>\n");
     QVERIFY(FDialogs->Shown.isEmpty());
     FDm = std::make_unique<TDM>(FSandbox->Path());
 }

@@ -1,3 +1,4 @@
+#include "common/programconfig.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
 
@@ -29,6 +30,7 @@ private slots:
     void SaveAfterEditing();
     void SnapshotAlwaysAsksForAName();
     void FailedWriteOffersTheDialogAgain();
+    void EditorRefusedWithoutItsSettings();
 };
 
 namespace {
@@ -94,6 +96,7 @@ void TestPhotoEdit::SaveAfterEditing()
     QFETCH(bool, PhotoChanged);
     QFETCH(bool, CopyWritten);
     TSandbox Sandbox;
+    WriteProgramConfig(Sandbox);
     TScriptedDialogs Dialogs;
     TDM Dm(Sandbox.Path());
     const QString Photo = Sandbox.WriteJpeg(QStringLiteral("Photos/door.jpg"), 80, 60, Qt::white);
@@ -133,6 +136,7 @@ void TestPhotoEdit::SaveAfterEditing()
 void TestPhotoEdit::SnapshotAlwaysAsksForAName()
 {
     TSandbox Sandbox;
+    WriteProgramConfig(Sandbox);
     TScriptedDialogs Dialogs;
     TDM Dm(Sandbox.Path());
     TBitmap32 Snapshot;
@@ -159,6 +163,7 @@ void TestPhotoEdit::SnapshotAlwaysAsksForAName()
 void TestPhotoEdit::FailedWriteOffersTheDialogAgain()
 {
     TSandbox Sandbox;
+    WriteProgramConfig(Sandbox);
     TScriptedDialogs Dialogs;
     TDM Dm(Sandbox.Path());
     const QString Photo = Sandbox.WriteJpeg(QStringLiteral("Photos/door.jpg"), 80, 60, Qt::white);
@@ -180,6 +185,38 @@ void TestPhotoEdit::FailedWriteOffersTheDialogAgain()
     QVERIFY(Dialogs.Texts(QStringLiteral("error")).last().contains(QStringLiteral("Gone/edited.jpg")));
     QVERIFY(IsBlack(CentreColour(Sandbox.Path(QStringLiteral("Photos/edited.jpg")))));
     QCOMPARE(FileContent(Photo), Before);
+}
+
+// A program folder without its configuration file: "Edit Image" tells why
+// the editor does not open, and the picture and its file stay as they were.
+void TestPhotoEdit::EditorRefusedWithoutItsSettings()
+{
+    TSandbox Sandbox;
+    TScriptedDialogs Dialogs;
+    TDM Dm(Sandbox.Path());
+    const QString Photo = Sandbox.WriteJpeg(QStringLiteral("Photos/door.jpg"), 80, 60, Qt::white);
+    const QByteArray Before = FileContent(Photo);
+    TForm_Photoshot Viewer(nullptr, QStringList { Photo });
+    bool EditorShown = false;
+    QTimer Closer;
+    Closer.setSingleShot(true);
+    connect(&Closer, &QTimer::timeout, [&EditorShown] {
+        if (QWidget *Shown = QApplication::activeModalWidget()) {
+            EditorShown = true;
+            Shown->close();
+        }
+    });
+    Closer.start(0);
+    const qsizetype ErrorsBefore = Dialogs.Texts(QStringLiteral("error")).size();
+
+    EditPhotoshotImage(Viewer);
+
+    QVERIFY(!EditorShown);
+    QCOMPARE(Dialogs.Texts(QStringLiteral("error")).size(), ErrorsBefore + 1);
+    QVERIFY(Dialogs.Texts(QStringLiteral("error")).last().contains(QStringLiteral("config.xml")));
+    QVERIFY(Dialogs.Texts(QStringLiteral("save")).isEmpty());
+    QCOMPARE(FileContent(Photo), Before);
+    QVERIFY(!IsBlack(Viewer.Picture().pixelColor(40, 30)));
 }
 
 QTEST_MAIN(TestPhotoEdit)

@@ -2,9 +2,11 @@
 
 #include "common/mapfixture.h"
 #include "common/maploading.h"
+#include "common/programconfig.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
 
+#include "editor/editorimage.h"
 #include "editor/form_layereditor32.h"
 #include "model/dm.h"
 #include "model/gsmainlayer.h"
@@ -18,6 +20,7 @@
 #include "shell/layereditpictures.h"
 #include "shell/pnglayeredit.h"
 #include "view/frame_mainimage32.h"
+#include "view/frame_visiblelayercontrol.h"
 #include "view/image32.h"
 
 #include <QAction>
@@ -47,6 +50,10 @@ private slots:
     void SaveAfterEditing();
     void FailedWriteOffersTheDialogAgain();
     void MissingBackgroundIsRefused();
+    void QuickWatchInTheEditor_data();
+    void QuickWatchInTheEditor();
+    void EditorRefusedWithoutItsSettings_data();
+    void EditorRefusedWithoutItsSettings();
     void MainWindowShowsTheSavedLayer();
 };
 
@@ -108,6 +115,7 @@ public:
     }
 
     TSandbox Sandbox;
+    const QString ProgramConfig = WriteProgramConfig(Sandbox);
     TMapFixture Fixture;
     TScriptedDialogs Dialogs;
     TDM Dm;
@@ -342,6 +350,99 @@ void TestPNGLayerEdit::MissingBackgroundIsRefused()
     QCOMPARE(Map.Dialogs.Texts("error").size(), ErrorsBefore + 1);
     QVERIFY(Map.Dialogs.Texts("error").constLast().contains("background.jpg"));
     QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(Map.Done.isEmpty());
+}
+
+void TestPNGLayerEdit::QuickWatchInTheEditor_data()
+{
+    QTest::addColumn<int>("Preset"); // the percent button pressed, 0 for none
+    QTest::addColumn<int>("Opacity");
+    QTest::newRow("as watched") << 0 << 220;
+    QTest::newRow("50%") << 50 << 127;
+    QTest::newRow("100%") << 100 << 255;
+}
+
+// Watching "Other" in the editor draws its yellow square into the editor's
+// overlay, which the editor blends over the background at the opacity the
+// control sets; around the square the background shows.
+void TestPNGLayerEdit::QuickWatchInTheEditor()
+{
+    QFETCH(int, Preset);
+    QFETCH(int, Opacity);
+    TEditMap Map;
+    int MasterAlpha = -1;
+    QRgb Shown = 0;
+    QRgb Beside = 0;
+    WhenEditorShows(
+        [&](TForm_LayerEditor32 &Editor) {
+            auto *Control = Editor.Panel_QuickWatch->findChild<TFrame_VisibleLayerControl *>();
+            QVERIFY(Control);
+            const auto *Tree = Control->findChild<QTreeWidget *>();
+            QTreeWidgetItem *Other
+                = Tree->findItems(QStringLiteral("Other"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+            QVERIFY(Other);
+            Control->TreeView_MainLayerClick(Other);
+            if (Preset > 0)
+                Control->findChild<QPushButton *>(QStringLiteral("Button_Preset%1").arg(Preset))->click();
+            MasterAlpha = Editor.BitmapLayerOverlay().Visible() ? Editor.BitmapLayerOverlay().MasterAlpha() : -1;
+            const QImage Painted = Editor.Image_Main->grab().toImage();
+            Shown = Painted.pixel(65, 45);
+            Beside = Painted.pixel(50, 10);
+        },
+        false);
+
+    Map.EditPlain(1);
+
+    QCOMPARE(MasterAlpha, Opacity);
+    QCOMPARE(Beside, Grey);
+    const int Mixed = 0x80 + (0xff - 0x80) * Opacity / 255;
+    QVERIFY2(
+        qAbs(qRed(Shown) - Mixed) <= 1 && qAbs(qGreen(Shown) - Mixed) <= 1, qPrintable(QString::number(Shown, 16)));
+    QVERIFY2(qAbs(qBlue(Shown) - (0x80 - 0x80 * Opacity / 255)) <= 1, qPrintable(QString::number(Shown, 16)));
+}
+
+void TestPNGLayerEdit::EditorRefusedWithoutItsSettings_data()
+{
+    QTest::addColumn<QByteArray>("LayerEditor"); // null: no "config.xml"
+    QTest::addColumn<QString>("Reason");
+    QTest::newRow("no configuration file") << QByteArray() << "config.xml";
+    QTest::newRow("no layereditor section") << QByteArray("<other/>") << "layereditor";
+    QTest::newRow("a quick size that is no number")
+        << QByteArray("<layereditor><settings><defsize3>7.5</defsize3></settings></layereditor>") << "'7.5'";
+}
+
+// The editor does not open: the user is told why, the layer stays as it
+// was and the map is not redrawn.
+void TestPNGLayerEdit::EditorRefusedWithoutItsSettings()
+{
+    QFETCH(QByteArray, LayerEditor);
+    QFETCH(QString, Reason);
+    TEditMap Map;
+    if (LayerEditor.isNull())
+        QVERIFY(QFile::remove(Map.ProgramConfig));
+    else
+        WriteProgramConfig(Map.Sandbox, LayerEditor);
+    const QString Layer = Map.PlainFolder() + QStringLiteral("/png.png");
+    const QByteArray Before = FileContent(Layer);
+    bool EditorShown = false;
+    QTimer Closer;
+    Closer.setSingleShot(true);
+    connect(&Closer, &QTimer::timeout, [&EditorShown] {
+        if (QWidget *Shown = QApplication::activeModalWidget()) {
+            EditorShown = true;
+            Shown->close();
+        }
+    });
+    Closer.start(0);
+    const qsizetype ErrorsBefore = Map.Dialogs.Texts("error").size();
+
+    Map.EditPlain(1);
+
+    QVERIFY(!EditorShown);
+    QCOMPARE(Map.Dialogs.Texts("error").size(), ErrorsBefore + 1);
+    QVERIFY2(
+        Map.Dialogs.Texts("error").constLast().contains(Reason), qPrintable(Map.Dialogs.Texts("error").constLast()));
+    QCOMPARE(FileContent(Layer), Before);
     QVERIFY(Map.Done.isEmpty());
 }
 

@@ -237,6 +237,9 @@ void TestFrame_PicLibImages::EmptyListCountsZero()
     QCOMPARE(Grid.PicLibImageCount(), 0);
     QCOMPARE(Grid.TileArea->size(), QSize(0, 0));
     QCOMPARE(Grid.Panel_PicCount->text(), QStringLiteral("0 Symbol(s) found"));
+    // The strip's count panel shows a count of four digits uncut.
+    const QFontMetrics Metrics = Grid.Panel_PicCount->fontMetrics();
+    QVERIFY(Grid.Panel_PicCount->width() >= Metrics.horizontalAdvance(QStringLiteral("1000 Symbol(s) found")));
 }
 
 void TestFrame_PicLibImages::ClickFlashesAndHandsPictureOn()

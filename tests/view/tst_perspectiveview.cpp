@@ -191,8 +191,8 @@ void TestPerspectiveView::BandMoves_data()
     QTest::newRow("to the edges") << Half << QPointF(-40, 30.5) << QRectF(0, 60.5, 84.5, 60.5);
     QTest::newRow("beyond the left edge, refused") << Half << QPointF(-41, 0) << Half;
     QTest::newRow("beyond the bottom, refused") << Half << QPointF(0, 31) << Half;
-    QTest::newRow("whole control, any move refused") << QRectF(0, 0, 169, 121) << QPointF(1, 0)
-                                                     << QRectF(0, 0, 169, 121);
+    QTest::newRow("whole control, any move refused")
+        << QRectF(0, 0, 169, 121) << QPointF(1, 0) << QRectF(0, 0, 169, 121);
 }
 
 void TestPerspectiveView::BandMoves()
@@ -314,14 +314,13 @@ void TestPerspectiveView::OpenedFromTheMapView()
     QCOMPARE(Pages->currentWidget()->objectName(), QStringLiteral("TabSheet_PerspectiveView"));
     TComposeOptions Options;
     Options.WithDescriptions = true; // "Show Describe-Layer" is ticked
-    const TBitmap32 Composed
-        = ComposeMap(QSize(80, 60), [&] { return Map.View->Image32_Main()->Layers().Background(); },
-            *Map.Loading.Document, Options);
+    const TBitmap32 Composed = ComposeMap(
+        QSize(80, 60), [&] { return Map.View->Image32_Main()->Layers().Background(); }, *Map.Loading.Document, Options);
     QCOMPARE(View->MainPicture().Image(), Composed.Image());
     QCOMPARE(View->Result().Width(), 144);
 
-    SendMouse(View->findChild<TPictureView *>(QStringLiteral("Image_Dest")), QEvent::MouseButtonPress,
-        Qt::LeftButton, QPointF(10, 10));
+    SendMouse(View->findChild<TPictureView *>(QStringLiteral("Image_Dest")), QEvent::MouseButtonPress, Qt::LeftButton,
+        QPointF(10, 10));
     QCOMPARE(FreePlaceClicks, 1);
 
     Map.View->Draw();

@@ -35,6 +35,7 @@ private slots:
     void CancelWritesNothing();
     void NameWithoutExtensionAsksBeforeReplacing();
     void ProgressRunsToTheLastRow();
+    void ProgressSaysWhatItCounts();
     void StoppedExportKeepsTheOldFile();
     void FullDiskKeepsTheOldFile();
     void ReadOnlyFolderIsReported();
@@ -185,6 +186,24 @@ void TestViewExport::ProgressRunsToTheLastRow()
         QVERIFY(Told[I].first >= Told[I - 1].first);
     }
     QCOMPARE(Hidden, 1);
+}
+
+// A draw counts layer groups; an export counts them and then the rows.
+void TestViewExport::ProgressSaysWhatItCounts()
+{
+    TViewMap Map;
+    Map.Load();
+    QStringList Formats;
+    Map.View->SetDrawProgressDelay(0);
+    Map.View->SetDoShowDrawProgress([&](int, int) { Formats << Map.View->DrawProgressFormat(); }, [] {});
+    Map.View->Draw();
+    QVERIFY(!Formats.isEmpty());
+    QCOMPARE(Formats.last(), QStringLiteral("Drawing the map: %v of %m layer groups"));
+    Formats.clear();
+    SaveAs(Map, Map.Sandbox.Path("Export.jpg"));
+    QVERIFY(!Formats.isEmpty());
+    QCOMPARE(Formats.first(), QStringLiteral("Saving the map: %v of %m layer groups and rows"));
+    QCOMPARE(Formats.last(), Formats.first());
 }
 
 // Stopped at a word of progress, while bands are still composed on workers;

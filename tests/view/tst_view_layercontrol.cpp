@@ -38,7 +38,7 @@ private slots:
     void StepsToTheNeighbour();
     void StepWhileWatchingClears();
     void RedrawRenewsTheControl();
-    void DirectButtonTellsTheSplitViewIsMissing();
+    void DirectButtonPastesIntoTheSplitView();
     void BoxesAndDescriptionsOfTheWatchedLayer();
     void FixedLayerTakesEveryQuickWatch();
 };
@@ -379,7 +379,9 @@ void TestViewLayerControl::RedrawRenewsTheControl()
     QCOMPARE(Map.ShownPixel(SeasonsPixel), Yellow);
 }
 
-void TestViewLayerControl::DirectButtonTellsTheSplitViewIsMissing()
+// The watched main layer goes into the split view at full opacity, whatever
+// the bar said; the control returns to its tree.
+void TestViewLayerControl::DirectButtonPastesIntoTheSplitView()
 {
     TControlMap Map;
     Map.Load();
@@ -389,7 +391,8 @@ void TestViewLayerControl::DirectButtonTellsTheSplitViewIsMissing()
     QCOMPARE(Direct->text(), QStringLiteral("Paste direct in SplitView"));
     Map.Child<QPushButton>("Button_Preset25")->click();
     Direct->click();
-    QCOMPARE(Map.Dialogs.Texts(QStringLiteral("message")), QStringList { "The split view is not available yet." });
+    QVERIFY(Map.View->SplitViewShown());
+    QCOMPARE(Map.View->Image32_SplitView()->Layers().Background().Pixel(SeasonsPixel.x(), SeasonsPixel.y()), Yellow);
     QCOMPARE(Map.Overlay("Seasons").MasterAlpha(), 255);
     QVERIFY(TreeMode(Map));
     QCOMPARE(Watched(Map), QStringLiteral("-"));
