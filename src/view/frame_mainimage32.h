@@ -31,6 +31,7 @@ class TBitmapLayer;
 class TDrawInputFilter;
 class TFrame_ChoosePGPosition;
 class TFrame_GSLayer;
+class TFrame_PerspectiveView;
 class TFrame_VisibleLayerControl;
 class TGroupDecoder;
 class TImage32;
@@ -207,11 +208,22 @@ public:
     // The picture viewer on a snapshot of the composed map.
     void SpeedButton_TakeSnapshotClick();
 
+    // Opens a new perspective view of the composed map on the page
+    // "Perspective View"; a left click on it runs the free-place callback.
+    void SpeedButton_PerspectiveViewClick();
+    // Shows "Main-View" and lets go of the perspective view.
+    void ClosePerspectiveView();
+    // The open perspective view; null when none is open.
+    TFrame_PerspectiveView *PerspectiveView() const { return FPerspectiveView; }
+
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void CreateControls();
+    void CreatePerspectivePage();
+    QToolButton *CreatePerspectiveButton(QWidget *Bar);
+    void FreePerspectiveView();
     QWidget *CreateMainView();
     QWidget *CreateRightColumn();
     void CreateImageSlide();
@@ -363,4 +375,8 @@ private:
     // Whether a cross-hair is drawn; its lines may cover the presence mark
     // at (1, 1) of the cross-hair layer.
     bool FCrosshairShown = false;
+
+    QToolButton *SpeedButton_PerspectiveView = nullptr;
+    QPushButton *Button_ClosePerspectiveView = nullptr;
+    TFrame_PerspectiveView *FPerspectiveView = nullptr; // a child of TabSheet_PerspectiveView
 };

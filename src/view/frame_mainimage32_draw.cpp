@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QScrollArea>
+#include <QStackedWidget>
 
 #include <vector>
 
@@ -82,6 +83,7 @@ void TFrame_MainImage32::Draw()
 {
     if (!FDocument || !FGlobalMapLayerGroup || FDrawing)
         return;
+    PageControl_Main->setCurrentWidget(TabSheet_MainView);
     QStringList Unreadable;
     try {
         DrawLayers(Unreadable);

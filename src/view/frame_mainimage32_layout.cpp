@@ -41,6 +41,7 @@ void TFrame_MainImage32::CreateControls()
     TabSheet_MainView = CreateMainView();
     TabSheet_PerspectiveView = Named(new QWidget(PageControl_Main), "TabSheet_PerspectiveView");
     TabSheet_PerspectiveView->setWindowTitle(QStringLiteral("Perspective View"));
+    CreatePerspectivePage();
     PageControl_Main->addWidget(TabSheet_MainView);
     PageControl_Main->addWidget(TabSheet_PerspectiveView);
     Layout->addWidget(PageControl_Main);
@@ -149,7 +150,7 @@ QWidget *TFrame_MainImage32::CreateTopBar()
     CheckBox_DescribeLayer = Named(new QCheckBox(QStringLiteral("Show Describe-Layer"), Bar), "CheckBox_DescribeLayer");
     CheckBox_DescribeLayer->setChecked(true);
     Layout->addWidget(CheckBox_DescribeLayer);
-    // The perspective-view button goes here, before the snapshot button.
+    Layout->addWidget(CreatePerspectiveButton(Bar));
     Layout->addWidget(CreateSnapshotButton(Bar));
     Layout->addStretch(1);
     return Bar;
