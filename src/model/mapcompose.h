@@ -54,9 +54,10 @@ using TComposedBands = std::function<void(const TBitmap32 &Map, int Top, int Bot
 // layer, in the same order) lies on top when asked for. The quick-watch
 // overlays of "select all draw" groups are not part of it: every redraw of
 // the view hides them, and only the blend-layer control shows one again.
-// The last layers (the last group's and the describe layer) are blended on
-// in bands on worker threads, and Bands, when given, is told of each band
-// as soon as it is done, so that the map can be written while it is being
-// finished. Throws EKivoError when a PNG layer cannot be read.
+// The last layers (the held ones above the last layer read, the last
+// group's and the describe layer) are blended on in bands on worker
+// threads, and Bands, when given, is told of each band as soon as it is
+// done, so that the map can be written while it is being finished. Throws
+// EKivoError when a PNG layer cannot be read.
 TBitmap32 ComposeMap(QSize Size, const TBitmapSource &Background, const TMapDocument &Document,
     const TComposeOptions &Options, const TComposedBands &Bands = {});
