@@ -227,9 +227,8 @@ struct TJpegStripeWriter::TState
     {
         for (; Stripes.size() - 1 - Waited >= MaxRunning; ++Waited)
             Stripes[Waited].Encoded.waitForFinished();
-        Stripe.Encoded = QtConcurrent::run([&Stripe, Width = Width, Quality = Quality] {
-            Encode(Stripe, Width, Quality);
-        });
+        Stripe.Encoded
+            = QtConcurrent::run([&Stripe, Width = Width, Quality = Quality] { Encode(Stripe, Width, Quality); });
     }
 
     void WaitForAll()

@@ -23,9 +23,10 @@ class QImage;
 class TJpegStripeWriter
 {
 public:
-    // Stripes of four rows of 16 x 16 blocks, 16376 blocks at most at a
-    // JPEG's largest width, within the 65535 of a restart interval.
-    static constexpr int StripeRows = 64;
+    // Stripes of two rows of 16 x 16 blocks: 8188 blocks at most at a
+    // JPEG's largest width, within the 65535 of a restart interval; a
+    // stripe of a 16000 pixels wide map holds 2 MB.
+    static constexpr int StripeRows = 32;
 
     // Begins the file of a picture of Picture's size, resolution, texts and
     // colour space; its pixels come with WriteRows.
