@@ -3,6 +3,7 @@
 #include "bitmap32.h"
 #include "groupdecoder.h"
 #include "gsmainlayer.h"
+#include "hugepages.h"
 #include "layergroup.h"
 #include "mapdocument.h"
 
@@ -37,6 +38,7 @@ TBitmap32 Unfilled(const TBitmap32 &Source)
     QImage Picture(From.size(), QImage::Format_ARGB32);
     if (Picture.isNull())
         throw std::bad_alloc();
+    AdviseHugePages(Picture);
     Picture.setDotsPerMeterX(From.dotsPerMeterX());
     Picture.setDotsPerMeterY(From.dotsPerMeterY());
     Picture.setColorSpace(From.colorSpace());
