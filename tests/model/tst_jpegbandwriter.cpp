@@ -24,8 +24,6 @@ private slots:
     void FailureIsTold();
     void StripesHoldTheSamePicture_data();
     void StripesHoldTheSamePicture();
-    void StripeFailureIsTold_data();
-    void StripeFailureIsTold();
 };
 
 namespace {
@@ -143,24 +141,38 @@ void TestJpegBandWriter::SameBytesAsImageWriter()
 
 void TestJpegBandWriter::FailureIsTold_data()
 {
+    QTest::addColumn<bool>("Stripes");
     QTest::addColumn<qint64>("Capacity");
     QTest::addColumn<int>("MissingRows");
     QTest::addColumn<QString>("Error");
-    QTest::newRow("no space at all") << qint64(0) << 0 << "No space left on device";
-    QTest::newRow("space runs out half way") << qint64(100000) << 0 << "No space left on device";
-    QTest::newRow("the last rows never come") << qint64(1 << 30) << 10 << "too few scanlines";
+    QTest::newRow("no space at all") << false << qint64(0) << 0 << "No space left on device";
+    QTest::newRow("space runs out half way") << false << qint64(100000) << 0 << "No space left on device";
+    QTest::newRow("the last rows never come") << false << qint64(1 << 30) << 10 << "too few scanlines";
+    QTest::newRow("stripes, no space at all") << true << qint64(0) << 0 << "No space left on device";
+    QTest::newRow("stripes, space runs out half way") << true << qint64(100000) << 0 << "No space left on device";
+    QTest::newRow("stripes, the last rows never come")
+        << true << qint64(1 << 30) << 10 << "only 1090 of the picture's 1100 rows";
 }
 
 void TestJpegBandWriter::FailureIsTold()
 {
+    QFETCH(bool, Stripes);
     QFETCH(qint64, Capacity);
     QFETCH(int, MissingRows);
     QFETCH(QString, Error);
     const QImage Image = Picture(QSize(1500, 1100), QString());
+    const QImage Handed = Image.copy(0, 0, Image.width(), Image.height() - MissingRows);
     TFillingDevice Device(Capacity);
-    TJpegBandWriter Writer(Device, Image, Quality);
-    WriteInBands(Writer, Image.copy(0, 0, Image.width(), Image.height() - MissingRows), 64);
-    const QString Why = Writer.Finish();
+    QString Why;
+    if (Stripes) {
+        TJpegStripeWriter Writer(Image, Quality);
+        WriteInBands(Writer, Handed, 64);
+        Why = Writer.Finish(Device);
+    } else {
+        TJpegBandWriter Writer(Device, Image, Quality);
+        WriteInBands(Writer, Handed, 64);
+        Why = Writer.Finish();
+    }
     QVERIFY2(Why.contains(Error), qPrintable(Why));
 }
 
@@ -198,29 +210,6 @@ void TestJpegBandWriter::StripesHoldTheSamePicture()
     QCOMPARE(Decoded.colorSpace(), Expected.colorSpace());
     QCOMPARE(Decoded.dotsPerMeterX(), Expected.dotsPerMeterX());
     QCOMPARE(Decoded.dotsPerMeterY(), Expected.dotsPerMeterY());
-}
-
-void TestJpegBandWriter::StripeFailureIsTold_data()
-{
-    QTest::addColumn<qint64>("Capacity");
-    QTest::addColumn<int>("MissingRows");
-    QTest::addColumn<QString>("Error");
-    QTest::newRow("no space at all") << qint64(0) << 0 << "No space left on device";
-    QTest::newRow("space runs out half way") << qint64(100000) << 0 << "No space left on device";
-    QTest::newRow("the last rows never come") << qint64(1 << 30) << 10 << "only 1090 of the picture's 1100 rows";
-}
-
-void TestJpegBandWriter::StripeFailureIsTold()
-{
-    QFETCH(qint64, Capacity);
-    QFETCH(int, MissingRows);
-    QFETCH(QString, Error);
-    const QImage Image = Picture(QSize(1500, 1100), QString());
-    TFillingDevice Device(Capacity);
-    TJpegStripeWriter Writer(Image, Quality);
-    WriteInBands(Writer, Image.copy(0, 0, Image.width(), Image.height() - MissingRows), 64);
-    const QString Why = Writer.Finish(Device);
-    QVERIFY2(Why.contains(Error), qPrintable(Why));
 }
 
 QTEST_GUILESS_MAIN(TestJpegBandWriter)
