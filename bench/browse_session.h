@@ -5,6 +5,7 @@
 
 class QRadioButton;
 class TFrame_MainImage32;
+class TMapDocument;
 
 // A benchmark map of render_map.h, the shared one unless told, loaded as the main window loads a map:
 // the management reads the layer groups, the layer-group panel reports
@@ -22,6 +23,8 @@ public:
     // The radio item of the first group's main layer Index (0 "M", 1 "N"),
     // whose click() selects it as a user's click does.
     QRadioButton &FirstGroupItem(int Index) const;
+    // The map loaded, as the view shows it.
+    const TMapDocument &Document() const { return *FLoading.Document; }
 
 private:
     TMapLoading FLoading;

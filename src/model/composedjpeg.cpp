@@ -1,7 +1,7 @@
 #include "composedjpeg.h"
 
 #include "bitmap32.h"
-#include "jpegbandwriter.h"
+#include "jpegstripewriter.h"
 
 #include <optional>
 #include <vector>
@@ -17,30 +17,28 @@ const QRgb *ComposedRow(const TBitmap32 &Map, int Y)
     return reinterpret_cast<const QRgb *>(Map.WholePicture().constScanLine(Y));
 }
 
-// Encodes the composed map band by band as it is told of the bands, the
-// first one beginning the file.
+// Encodes the composed map stripe by stripe on worker threads as it is told
+// of the bands, the first one beginning the file.
 class TJpegBands
 {
 public:
-    explicit TJpegBands(QIODevice &Device)
-        : FDevice(Device)
-    { }
-
     void Write(const TBitmap32 &Map, int Top, int Bottom)
     {
         if (!FWriter)
-            FWriter.emplace(FDevice, Map.WholePicture(), JpegQuality);
+            FWriter.emplace(Map.WholePicture(), JpegQuality);
         FRows.clear();
         for (int Y = Top; Y < Bottom; ++Y)
             FRows.push_back(ComposedRow(Map, Y));
         FWriter->WriteRows(FRows.data(), int(FRows.size()));
     }
 
-    QString Finish() { return FWriter ? FWriter->Finish() : QStringLiteral("the picture is empty"); }
+    QString Finish(QIODevice &Device)
+    {
+        return FWriter ? FWriter->Finish(Device) : QStringLiteral("the picture is empty");
+    }
 
 private:
-    QIODevice &FDevice;
-    std::optional<TJpegBandWriter> FWriter;
+    std::optional<TJpegStripeWriter> FWriter;
     std::vector<const QRgb *> FRows;
 };
 
@@ -63,8 +61,8 @@ QString JpegSizeProblem(QSize Size)
 TWriteResult WriteComposedMapJpeg(const QString &File, const TBandComposition &Compose)
 {
     return WriteFileAtomically(File, [&Compose](QIODevice &Device) {
-        TJpegBands Bands(Device);
+        TJpegBands Bands;
         Compose([&Bands](const TBitmap32 &Map, int Top, int Bottom) { Bands.Write(Map, Top, Bottom); });
-        return Bands.Finish();
+        return Bands.Finish(Device);
     });
 }

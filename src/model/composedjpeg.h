@@ -19,8 +19,9 @@ QString JpegSizeProblem(QSize Size);
 using TBandComposition = std::function<void(const TComposedBands &Bands)>;
 
 // Writes the map that Compose composes to File as JPEG quality 80, the
-// bytes of QImageWriter's, encoded band by band while the bands below are
-// still being composed, through the write service: a failed write leaves an
+// pixels of QImageWriter's, encoded in stripes on worker threads while the
+// bands below are still being composed (jpegstripewriter.h), through the
+// write service: a failed write leaves an
 // existing file as it was. The file holds what the map view shows, every
 // pixel opaque (the alpha that blending leaves on the background is not
 // shown). What Compose throws reaches the caller, the file untouched.

@@ -1,59 +1,17 @@
 #include "jpegbandwriter.h"
 
+#include "jpegsetup.h"
+
 #include <QBuffer>
-#include <QColorSpace>
 #include <QIODevice>
 #include <QImage>
 
 #include <csetjmp>
-#include <cstdio>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace {
 
 constexpr size_t BufferBytes = 64 * 1024;
-constexpr qsizetype MaxMarkerBytes = 65533;
-
-// QRgb in memory, the byte order of the machine.
-constexpr J_COLOR_SPACE RgbInMemory = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-
-// The resolution as Qt's writer stores it: in dots per inch, or per
-// centimetre when that is nearer to the picture's dots per metre.
-void SetDensity(jpeg_compress_struct &Info, const QImage &Picture)
-{
-    const int X = Picture.dotsPerMeterX();
-    const int Y = Picture.dotsPerMeterY();
-    const qreal DiffInch
-        = qAbs(X * 2.54 / 100. - qRound(X * 2.54 / 100.)) + qAbs(Y * 2.54 / 100. - qRound(Y * 2.54 / 100.));
-    const qreal DiffCm = (qAbs(X / 100. - qRound(X / 100.)) + qAbs(Y / 100. - qRound(Y / 100.))) * 2.54;
-    if (DiffInch < DiffCm) {
-        Info.density_unit = 1;
-        Info.X_density = UINT16(qRound(X * 2.54 / 100.));
-        Info.Y_density = UINT16(qRound(Y * 2.54 / 100.));
-    } else {
-        Info.density_unit = 2;
-        Info.X_density = UINT16((X + 50) / 100);
-        Info.Y_density = UINT16((Y + 50) / 100);
-    }
-}
-
-// One comment "Key: Value" for each of the picture's texts, in key order
-// (as textKeys lists them).
-std::vector<QByteArray> Comments(const QImage &Picture)
-{
-    std::vector<QByteArray> Texts;
-    for (const QString &Key : Picture.textKeys())
-        if (!Key.isEmpty())
-            Texts.push_back((Key + QStringLiteral(": ") + Picture.text(Key)).toUtf8().left(MaxMarkerBytes));
-    return Texts;
-}
-
-const JOCTET *Bytes(const QByteArray &Data)
-{
-    return reinterpret_cast<const JOCTET *>(Data.constData());
-}
 
 } // namespace
 
@@ -130,23 +88,14 @@ TJpegBandWriter::TJpegBandWriter(QIODevice &Device, const QImage &Picture, int Q
     F->Destination.init_destination = TState::InitDestination;
     F->Destination.empty_output_buffer = TState::EmptyOutputBuffer;
     F->Destination.term_destination = TState::TermDestination;
-    const std::vector<QByteArray> Texts = Comments(Picture);
-    const QByteArray Profile = Picture.colorSpace().iccProfile();
-    F->Guarded([this, &Picture, Quality, &Texts, &Profile] {
+    const TPictureMarkers Markers(Picture);
+    F->Guarded([this, &Picture, Quality, &Markers] {
         jpeg_create_compress(&F->Info);
         F->Info.dest = &F->Destination;
-        F->Info.image_width = JDIMENSION(Picture.width());
-        F->Info.image_height = JDIMENSION(Picture.height());
-        F->Info.input_components = 4;
-        F->Info.in_color_space = RgbInMemory;
-        jpeg_set_defaults(&F->Info);
+        SetUpCompression(F->Info, Picture.width(), Picture.height(), Quality);
         SetDensity(F->Info, Picture);
-        jpeg_set_quality(&F->Info, Quality, TRUE);
         jpeg_start_compress(&F->Info, TRUE);
-        for (const QByteArray &Text : Texts)
-            jpeg_write_marker(&F->Info, JPEG_COM, Bytes(Text), unsigned(Text.size()));
-        if (!Profile.isEmpty())
-            jpeg_write_icc_profile(&F->Info, Bytes(Profile), unsigned(Profile.size()));
+        Markers.Write(F->Info);
     });
 }
 

@@ -3,13 +3,16 @@
 #include "bitmap32.h"
 #include "groupdecoder.h"
 #include "gsmainlayer.h"
+#include "hugepages.h"
 #include "layergroup.h"
 #include "mapdocument.h"
 
+#include <QColorSpace>
 #include <QFutureSynchronizer>
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace {
@@ -27,15 +30,53 @@ TBitmap32 TransparentLayer(QSize Size)
     return Layer;
 }
 
-// Draws every one of Drawings band by band on worker threads and hands each
-// band to Bands, in order, as soon as it is drawn, while the bands below are
-// still drawn.
-void DrawAndHandOver(const TBitmap32 &Map, const std::vector<TRowDrawing> &Drawings, const TComposedBands &Bands)
+// A picture of the size of Source, which is held whole, with what its
+// picture carries besides its pixels, which are not set yet.
+TBitmap32 Unfilled(const TBitmap32 &Source)
+{
+    const QImage &From = Source.WholePicture();
+    QImage Picture(From.size(), QImage::Format_ARGB32);
+    if (Picture.isNull())
+        throw std::bad_alloc();
+    AdviseHugePages(Picture);
+    Picture.setDotsPerMeterX(From.dotsPerMeterX());
+    Picture.setDotsPerMeterY(From.dotsPerMeterY());
+    Picture.setColorSpace(From.colorSpace());
+    for (const QString &Key : From.textKeys())
+        Picture.setText(Key, From.text(Key));
+    TBitmap32 Map;
+    Map.Assign(std::move(Picture));
+    Map.DrawMode = Source.DrawMode;
+    return Map;
+}
+
+// Rows Top <= y < Bottom of Source onto Map, which is held whole, of the same size.
+void CopyRows(TBitmap32 &Map, const TBitmap32 &Source, int Top, int Bottom)
+{
+    for (int Y = Top; Y < Bottom; ++Y)
+        for (int X = 0, Count = 0; X < Source.Width(); X += Count) {
+            const QRgb *From = Source.ConstRun(X, Y, Count);
+            int Room = 0;
+            QRgb *To = Map.Run(X, Y, Room);
+            if (From)
+                std::copy_n(From, Count, To);
+            else
+                std::fill_n(To, Count, 0);
+        }
+}
+
+// Draws every one of Drawings band by band on worker threads, over the
+// rows of Below first when given, and hands each band to Bands, in order,
+// as soon as it is drawn, while the bands below are still drawn.
+void DrawAndHandOver(
+    TBitmap32 &Map, const TBitmap32 *Below, const std::vector<TRowDrawing> &Drawings, const TComposedBands &Bands)
 {
     QFutureSynchronizer<void> Running; // waits for every band, should Bands throw
     for (int Top = 0; Top < Map.Height(); Top += BandRows) {
         const int Bottom = std::min(Top + BandRows, Map.Height());
-        Running.addFuture(QtConcurrent::run([&Drawings, Top, Bottom] {
+        Running.addFuture(QtConcurrent::run([&Map, Below, &Drawings, Top, Bottom] {
+            if (Below)
+                CopyRows(Map, *Below, Top, Bottom);
             for (const TRowDrawing &Drawing : Drawings)
                 Drawing.DrawRows(Top, std::min(Bottom, Drawing.Rows()));
         }));
@@ -65,40 +106,65 @@ public:
 
     // Layer, when given, is the group's base layer: Read when its PNG
     // layers were read onto it, and the markers and graphics are still to be
-    // drawn on it, else held as it is. It is blended at once unless it is
-    // the last one, which Finish blends.
+    // drawn on it, else held as it is. A layer read is blended at once,
+    // after the layers waiting below it, unless it is the last one; the last
+    // one and the layers held wait for Finish, which blends them band by
+    // band, as they stay until the composition ends.
     void AddGroup(const TGSMainlayer &Mainlayer, const TBitmap32 *Layer, TBitmap32 *Read, bool Last)
     {
         if (Read) {
             DrawMarkersAndGraphics(*Read, Mainlayer, FOptions.WithBoxes);
             Read->DrawMode = TDrawMode::dmBlend;
         }
-        if (Layer && !Last)
-            DrawInBands(Map(), *Layer);
+        if (Read && !Last) {
+            for (const TComposedOverlay &Waiting : FWaiting)
+                DrawInBands(Map(), *Waiting.Bitmap, Waiting.MasterAlpha);
+            FWaiting.clear();
+            DrawInBands(Map(), *Read);
+        } else if (Layer) {
+            FWaiting.push_back({ Layer, 255 });
+        }
         if (FOptions.WithDescriptions)
             Mainlayer.DrawToLayer_DescribeStuff(FDescriptions);
     }
 
-    // Blends a quick-watch overlay on at once.
-    void AddOverlay(const TComposedOverlay &Overlay) { DrawInBands(Map(), *Overlay.Bitmap, Overlay.MasterAlpha); }
+    // A quick-watch overlay, held by the view, waits above what came before.
+    void AddOverlay(const TComposedOverlay &Overlay) { FWaiting.push_back(Overlay); }
 
-    // The composed map: the last group's layer LastLayer and its overlay
-    // LastOverlay, when given, and the descriptions when asked for blended
-    // on, band by band, each band handed to Bands once drawn.
-    TBitmap32 Finish(const TBitmap32 *LastLayer, const TComposedOverlay &LastOverlay, const TComposedBands &Bands)
+    // The composed map: the layers waiting and the descriptions when asked
+    // for blended on, band by band, each band handed to Bands once drawn.
+    TBitmap32 Finish(const TComposedBands &Bands)
     {
+        const TBitmap32 Below = TakeMapForBands();
         std::vector<TRowDrawing> Drawings;
-        if (LastLayer)
-            Drawings.emplace_back(Map(), *LastLayer);
-        if (LastOverlay.Bitmap)
-            Drawings.emplace_back(Map(), *LastOverlay.Bitmap, LastOverlay.MasterAlpha);
+        for (const TComposedOverlay &Waiting : FWaiting)
+            Drawings.emplace_back(Map(), *Waiting.Bitmap, Waiting.MasterAlpha);
         if (FOptions.WithDescriptions)
             Drawings.emplace_back(Map(), FDescriptions);
-        DrawAndHandOver(Map(), Drawings, Bands);
+        DrawAndHandOver(FMap, Below.Empty() ? nullptr : &Below, Drawings, Bands);
         return std::move(FMap);
     }
 
 private:
+    // When no layer was blended yet and the background is shared (the map
+    // view holds it), the map is a new picture and the background is
+    // returned, so that the bands copy its rows first, rather than this
+    // thread copying it whole; else the map is taken as it is, and nothing
+    // is returned.
+    TBitmap32 TakeMapForBands()
+    {
+        if (FTaken)
+            return TBitmap32();
+        FTaken = true;
+        TBitmap32 Background = FBackground();
+        if (Background.Tiled() || Background.WholePicture().isDetached()) {
+            FMap = std::move(Background);
+            return TBitmap32();
+        }
+        FMap = Unfilled(Background);
+        return Background;
+    }
+
     TBitmap32 &Map()
     {
         if (!FTaken) {
@@ -112,6 +178,7 @@ private:
     const TComposeOptions &FOptions;
     TBitmap32 FMap;
     bool FTaken = false;
+    std::vector<TComposedOverlay> FWaiting; // layers and overlays, in stack order
     TBitmap32 FDescriptions;
 };
 
@@ -192,8 +259,6 @@ TBitmap32 ComposeMap(QSize Size, const TBitmapSource &Background, const TMapDocu
     std::vector<TBitmap32> Layers(Groups.size()); // sized by the decoder, freed once blended
     TGroupDecoder Decoder(DecodeJobs(Drawn, Held, Layers), Size);
     TComposer Composer(Size, Background, Options);
-    const TBitmap32 *LastLayer = nullptr;
-    TComposedOverlay LastOverlay;
     for (size_t I = 0; I < Groups.size(); ++I) {
         TBitmap32 *Read = Drawn[I] && !Held[I] ? &Layers[I] : nullptr;
         if (Read)
@@ -201,16 +266,12 @@ TBitmap32 ComposeMap(QSize Size, const TBitmapSource &Background, const TMapDocu
         const TBitmap32 *Layer = Held[I] ? Held[I] : Read;
         if (const TGSMainlayer *Mainlayer = Groups[I]->SelectedMainlayer())
             Composer.AddGroup(*Mainlayer, Layer, Read, I == Last);
-        if (I == Last) {
-            LastLayer = Layer;
-            LastOverlay = Overlays[I];
-        } else {
-            if (Overlays[I].Bitmap)
-                Composer.AddOverlay(Overlays[I]);
+        if (Overlays[I].Bitmap)
+            Composer.AddOverlay(Overlays[I]);
+        if (I != Last)
             Layers[I] = TBitmap32();
-        }
         if (Options.Progress)
             Options.Progress(int(I) + 1, int(Groups.size()));
     }
-    return Composer.Finish(LastLayer, LastOverlay, Bands);
+    return Composer.Finish(Bands);
 }

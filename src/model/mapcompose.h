@@ -65,10 +65,10 @@ using TComposedBands = std::function<void(const TBitmap32 &Map, int Top, int Bot
 // layer, in the same order) lies on top when asked for. A quick-watch
 // overlay that Options.Overlay names lies directly above its group's base
 // layer, whether that one shows or not; without Overlay (kivo-cli) there
-// is none. The last layers (the last group's, its overlay and the describe
-// layer) are blended on
-// in bands on worker threads, and Bands, when given, is told of each band
-// as soon as it is done, so that the map can be written while it is being
-// finished. Throws EKivoError when a PNG layer cannot be read.
+// is none. The last layers (the held ones and overlays above the last layer
+// read, the last group's and the describe layer) are blended on in bands on
+// worker threads, and Bands, when given, is told of each band as soon as it
+// is done, so that the map can be written while it is being finished.
+// Throws EKivoError when a PNG layer cannot be read.
 TBitmap32 ComposeMap(QSize Size, const TBitmapSource &Background, const TMapDocument &Document,
     const TComposeOptions &Options, const TComposedBands &Bands = {});

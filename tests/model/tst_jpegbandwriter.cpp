@@ -1,4 +1,5 @@
 #include "model/jpegbandwriter.h"
+#include "model/jpegstripewriter.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -9,7 +10,9 @@
 #include <vector>
 
 // A JPEG encoded band by band holds the bytes that QImageWriter writes for
-// the whole picture, header included; a failed write is told, not hidden.
+// the whole picture, header included; one encoded in stripes on several
+// threads holds the same pixels and header; a failed write is told, not
+// hidden.
 class TestJpegBandWriter : public QObject
 {
     Q_OBJECT
@@ -19,6 +22,8 @@ private slots:
     void SameBytesAsImageWriter();
     void FailureIsTold_data();
     void FailureIsTold();
+    void StripesHoldTheSamePicture_data();
+    void StripesHoldTheSamePicture();
 };
 
 namespace {
@@ -62,7 +67,7 @@ QByteArray ImageWriterBytes(const QImage &Image)
 }
 
 // Hands Image's rows to Writer in bands of BandRows.
-void WriteInBands(TJpegBandWriter &Writer, const QImage &Image, int BandRows)
+template <typename TWriter> void WriteInBands(TWriter &Writer, const QImage &Image, int BandRows)
 {
     for (int Top = 0; Top < Image.height(); Top += BandRows) {
         std::vector<const QRgb *> Rows;
@@ -136,25 +141,75 @@ void TestJpegBandWriter::SameBytesAsImageWriter()
 
 void TestJpegBandWriter::FailureIsTold_data()
 {
+    QTest::addColumn<bool>("Stripes");
     QTest::addColumn<qint64>("Capacity");
     QTest::addColumn<int>("MissingRows");
     QTest::addColumn<QString>("Error");
-    QTest::newRow("no space at all") << qint64(0) << 0 << "No space left on device";
-    QTest::newRow("space runs out half way") << qint64(100000) << 0 << "No space left on device";
-    QTest::newRow("the last rows never come") << qint64(1 << 30) << 10 << "too few scanlines";
+    QTest::newRow("no space at all") << false << qint64(0) << 0 << "No space left on device";
+    QTest::newRow("space runs out half way") << false << qint64(100000) << 0 << "No space left on device";
+    QTest::newRow("the last rows never come") << false << qint64(1 << 30) << 10 << "too few scanlines";
+    QTest::newRow("stripes, no space at all") << true << qint64(0) << 0 << "No space left on device";
+    QTest::newRow("stripes, space runs out half way") << true << qint64(100000) << 0 << "No space left on device";
+    QTest::newRow("stripes, the last rows never come")
+        << true << qint64(1 << 30) << 10 << "only 1090 of the picture's 1100 rows";
 }
 
 void TestJpegBandWriter::FailureIsTold()
 {
+    QFETCH(bool, Stripes);
     QFETCH(qint64, Capacity);
     QFETCH(int, MissingRows);
     QFETCH(QString, Error);
     const QImage Image = Picture(QSize(1500, 1100), QString());
+    const QImage Handed = Image.copy(0, 0, Image.width(), Image.height() - MissingRows);
     TFillingDevice Device(Capacity);
-    TJpegBandWriter Writer(Device, Image, Quality);
-    WriteInBands(Writer, Image.copy(0, 0, Image.width(), Image.height() - MissingRows), 64);
-    const QString Why = Writer.Finish();
+    QString Why;
+    if (Stripes) {
+        TJpegStripeWriter Writer(Image, Quality);
+        WriteInBands(Writer, Handed, 64);
+        Why = Writer.Finish(Device);
+    } else {
+        TJpegBandWriter Writer(Device, Image, Quality);
+        WriteInBands(Writer, Handed, 64);
+        Why = Writer.Finish();
+    }
     QVERIFY2(Why.contains(Error), qPrintable(Why));
+}
+
+void TestJpegBandWriter::StripesHoldTheSamePicture_data()
+{
+    SameBytesAsImageWriter_data();
+    QTest::newRow("one stripe exactly") << QSize(50, TJpegStripeWriter::StripeRows) << 5 << "";
+    QTest::newRow("restart markers counted round twice")
+        << QSize(70, 17 * TJpegStripeWriter::StripeRows + 3) << 64 << "";
+    QTest::newRow("stripes beyond their first buffer") << QSize(6000, 150) << 64 << "";
+}
+
+// Decoded, the stripes show the band writer's pixels, and the header carries
+// what the picture carries besides.
+void TestJpegBandWriter::StripesHoldTheSamePicture()
+{
+    QFETCH(QSize, Size);
+    QFETCH(int, BandRows);
+    QFETCH(QString, Metadata);
+    const QImage Image = Picture(Size, Metadata);
+    QBuffer Buffer;
+    Buffer.open(QIODevice::WriteOnly);
+    {
+        TJpegStripeWriter Writer(Image, Quality);
+        WriteInBands(Writer, Image, BandRows);
+        QCOMPARE(Writer.Finish(Buffer), QString());
+    }
+    QImage Decoded;
+    QVERIFY(Decoded.loadFromData(Buffer.data(), "jpeg"));
+    const QImage Expected = QImage::fromData(ImageWriterBytes(Image), "jpeg");
+    QCOMPARE(Decoded, Expected);
+    QCOMPARE(Decoded.textKeys(), Expected.textKeys());
+    for (const QString &Key : Expected.textKeys())
+        QCOMPARE(Decoded.text(Key), Expected.text(Key));
+    QCOMPARE(Decoded.colorSpace(), Expected.colorSpace());
+    QCOMPARE(Decoded.dotsPerMeterX(), Expected.dotsPerMeterX());
+    QCOMPARE(Decoded.dotsPerMeterY(), Expected.dotsPerMeterY());
 }
 
 QTEST_GUILESS_MAIN(TestJpegBandWriter)

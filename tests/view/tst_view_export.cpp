@@ -81,11 +81,14 @@ void TestViewExport::ExportHoldsTheComposedMap_data()
     QTest::addColumn<QString>("BaseLayer");
     QTest::addColumn<bool>("BaseHidden");
     QTest::addColumn<float>("Zoom");
-    QTest::newRow("Plain") << "Plain" << false << 1.0f;
-    QTest::newRow("Other") << "Other" << false << 1.0f;
-    QTest::newRow("Base hidden by its frame") << "Plain" << true << 1.0f;
-    QTest::newRow("zoomed out") << "Plain" << false << 0.5f;
-    QTest::newRow("zoomed in") << "Other" << false << 3.0f;
+    QTest::addColumn<bool>("ChosenAfterDraw");
+    QTest::newRow("Plain") << "Plain" << false << 1.0f << false;
+    QTest::newRow("Other") << "Other" << false << 1.0f << false;
+    QTest::newRow("Base hidden by its frame") << "Plain" << true << 1.0f << false;
+    QTest::newRow("zoomed out") << "Plain" << false << 0.5f << false;
+    QTest::newRow("zoomed in") << "Other" << false << 3.0f << false;
+    // Base's layer is read, between the layers the view holds below and above it.
+    QTest::newRow("Base chosen after the draw") << "Other" << false << 1.0f << true;
 }
 
 void TestViewExport::ExportHoldsTheComposedMap()
@@ -93,13 +96,17 @@ void TestViewExport::ExportHoldsTheComposedMap()
     QFETCH(QString, BaseLayer);
     QFETCH(bool, BaseHidden);
     QFETCH(float, Zoom);
+    QFETCH(bool, ChosenAfterDraw);
     TViewMap Map;
     Map.Load();
     Map.View->ZoomTo(Zoom);
     TLayerGroup *Base = Map.Group("Base");
+    if (ChosenAfterDraw)
+        Map.View->Draw();
     Base->SetSelectedMainlayer(FindMainlayer(Base, BaseLayer));
     Base->LayerGroupVisualPresentation.VisualLayers.HiddenByFrame = BaseHidden;
-    Map.View->Draw();
+    if (!ChosenAfterDraw)
+        Map.View->Draw();
     const QString File = Map.Sandbox.Path("Export.jpg");
     SaveAs(Map, File);
     QCOMPARE(Map.Dialogs.Texts("error"), QStringList());
