@@ -9,13 +9,14 @@ namespace {
 
 constexpr int ExitActionTrue = 10;
 constexpr int ExitActionFalse = 11;
+constexpr int ExitNoLimit = 12;
 
 [[noreturn]] void RunChild(qint64 LimitBytes, const std::function<bool()> &Action)
 {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit Limit { rlim_t(LimitBytes), rlim_t(LimitBytes) };
     if (setrlimit(RLIMIT_FSIZE, &Limit) != 0)
-        _exit(1);
+        _exit(ExitNoLimit);
     _exit(Action() ? ExitActionTrue : ExitActionFalse);
 }
 
@@ -26,14 +27,18 @@ TChildOutcome RunOnFullDisk(qint64 LimitBytes, const std::function<bool()> &Acti
     const pid_t Child = fork();
     if (Child == 0)
         RunChild(LimitBytes, Action);
+    if (Child < 0)
+        return TChildOutcome::Unavailable;
     int Status = 0;
-    if (Child < 0 || waitpid(Child, &Status, 0) != Child || !WIFEXITED(Status))
+    if (waitpid(Child, &Status, 0) != Child || !WIFEXITED(Status))
         return TChildOutcome::Crashed;
     switch (WEXITSTATUS(Status)) {
     case ExitActionTrue:
         return TChildOutcome::ActionTrue;
     case ExitActionFalse:
         return TChildOutcome::ActionFalse;
+    case ExitNoLimit:
+        return TChildOutcome::Unavailable;
     default:
         return TChildOutcome::Crashed;
     }

@@ -4,6 +4,7 @@
 #include "common/maploading.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
+#include "common/writefailures.h"
 
 #include "editor/form_layereditor32.h"
 #include "model/dm.h"
@@ -46,6 +47,8 @@ private slots:
     void SaveAfterEditing_data();
     void SaveAfterEditing();
     void FailedWriteOffersTheDialogAgain();
+    void FailedStepKeepsTheOldLayer_data();
+    void FailedStepKeepsTheOldLayer();
     void MissingBackgroundIsRefused();
     void MainWindowShowsTheSavedLayer();
 };
@@ -331,6 +334,37 @@ void TestPNGLayerEdit::FailedWriteOffersTheDialogAgain()
     QCOMPARE(Map.Dialogs.Texts("save").size(), 1);
     QCOMPARE(qAlpha(PixelOf(Folder.filePath("Saved.png"), QPoint(5, 5))), 0);
     QCOMPARE(Map.Done.size(), 1);
+}
+
+void TestPNGLayerEdit::FailedStepKeepsTheOldLayer_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of the write fails, the layer's file stays byte for byte,
+// the error box names it and the reason, and the drawing is offered for
+// saving under another name.
+void TestPNGLayerEdit::FailedStepKeepsTheOldLayer()
+{
+    QFETCH(TWriteFailure, Failure);
+    TEditMap Map;
+    const QString Own = Map.PlainFolder() + QStringLiteral("/png.png");
+    const QByteArray Before = FileContent(Own);
+    const TFailingWrites Failing(Failure, Map.PlainFolder(), QStringLiteral("/png.png"));
+    const QStringList Files = Tree(Map.PlainFolder());
+    const qsizetype ErrorsBefore = Map.Dialogs.Texts("error").size();
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+        WhenEditorShows(ClearTheLayer, true);
+        Map.EditPlain(1);
+        const QStringList Errors = Map.Dialogs.Texts("error").mid(ErrorsBefore);
+        return Errors == QStringList { Failing.Reason(Own) } && Map.Dialogs.Texts("save").size() == 1
+            && Map.Done.size() == 1;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Own), Before);
+    QCOMPARE(Tree(Map.PlainFolder()), Files);
 }
 
 void TestPNGLayerEdit::MissingBackgroundIsRefused()
