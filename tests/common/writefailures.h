@@ -52,5 +52,5 @@ private:
 
 // Skips the test when Outcome says that the failure could not be had.
 #define SKIP_WITHOUT_FAILING_WRITES(Outcome)                                                                           \
-    if ((Outcome) == TChildOutcome::Unavailable)                                                                      \
+    if ((Outcome) == TChildOutcome::Unavailable)                                                                       \
     QSKIP("neither a small file system nor a file size limit is available")

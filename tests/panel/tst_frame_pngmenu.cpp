@@ -1,4 +1,5 @@
 #include "common/desktopopener.h"
+#include "common/writefailures.h"
 #include "frameprobe.h"
 #include "panelmap.h"
 
@@ -32,6 +33,8 @@ private slots:
     void OpenDirectoryAndCopyPath();
     void MoveAndSaveOrder_data();
     void MoveAndSaveOrder();
+    void FailedOrderSaveKeepsTheConfig_data();
+    void FailedOrderSaveKeepsTheConfig();
     void ReloadConfig();
     void AFailedRebuildIsShown();
     void NewBlankLayer_data();
@@ -258,6 +261,48 @@ void TestFrame_PNGMenu::MoveAndSaveOrder()
     QVERIFY(Hidden(Frame, "SpeedButton_LayerOrderSave"));
     QVERIFY(Coast->ChangeTimeStamp() != Stamp);
     QCOMPARE(Map.HookCalls, 1);
+    QVERIFY(Map.Dialogs.Shown.isEmpty());
+}
+
+void TestFrame_PNGMenu::FailedOrderSaveKeepsTheConfig_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of writing config.xml fails, it stays byte for byte, the
+// error box names it and the reason, the main layer keeps its order and
+// stamp, and the moved list keeps its save button, whose next click stores
+// the order.
+void TestFrame_PNGMenu::FailedOrderSaveKeepsTheConfig()
+{
+    QFETCH(TWriteFailure, Failure);
+    TPanelMap Map;
+    LoadTrails(Map);
+    TGSMainlayer *Coast = SelectCoast(Map);
+    const QString Config = Coast->LayerDir() + "/config.xml";
+    const QByteArray Before = FileContent(Config);
+    const QString Stamp = Coast->ChangeTimeStamp();
+    const QString First = Coast->GetLayerImg(0)->PNGImageFileNamePath;
+    TFrame_GSLayer &Frame = Map.Frame(0);
+    SelectPNG(Frame, "c");
+    ClickButton(Frame, "SpeedButton_Up");
+    const QStringList Moved { "a", "c", "b" };
+    const TFailingWrites Failing(Failure, Coast->LayerDir(), "coast/config.xml");
+    const QStringList Files = Tree(Coast->LayerDir());
+    const TChildOutcome Outcome = Failing.Run([&] {
+        ClickButton(Frame, "SpeedButton_LayerOrderSave");
+        return Map.Dialogs.Texts("error") == QStringList { Failing.Reason(Config) }
+        && ListTexts(Frame, "ListBox_LayerImgs") == Moved && !Hidden(Frame, "SpeedButton_LayerOrderSave")
+            && Coast->ChangeTimeStamp() == Stamp && Coast->GetLayerImg(0)->PNGImageFileNamePath == First
+            && Map.HookCalls == 0;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Config), Before);
+    QCOMPARE(Tree(Coast->LayerDir()), Files);
+    Map.Dialogs.Shown.clear();
+    ClickButton(Frame, "SpeedButton_LayerOrderSave");
+    QCOMPARE(ListedPNGLayers(Coast->LayerDir()), Moved);
     QVERIFY(Map.Dialogs.Shown.isEmpty());
 }
 

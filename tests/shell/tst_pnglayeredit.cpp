@@ -49,6 +49,8 @@ private slots:
     void FailedWriteOffersTheDialogAgain();
     void FailedStepKeepsTheOldLayer_data();
     void FailedStepKeepsTheOldLayer();
+    void FailedSymbolSettingsWriteIsShown_data();
+    void FailedSymbolSettingsWriteIsShown();
     void MissingBackgroundIsRefused();
     void MainWindowShowsTheSavedLayer();
 };
@@ -365,6 +367,42 @@ void TestPNGLayerEdit::FailedStepKeepsTheOldLayer()
     QCOMPARE(Outcome, TChildOutcome::ActionTrue);
     QCOMPARE(FileContent(Own), Before);
     QCOMPARE(Tree(Map.PlainFolder()), Files);
+}
+
+void TestPNGLayerEdit::FailedSymbolSettingsWriteIsShown_data()
+{
+    AddWriteFailureRows();
+}
+
+// The editor stores the symbol library's last picks when it closes; when
+// that write fails the error box says so, the settings file stays, and the
+// drawing is saved all the same (on a full disk it too is refused, and
+// offered for saving under another name).
+void TestPNGLayerEdit::FailedSymbolSettingsWriteIsShown()
+{
+    QFETCH(TWriteFailure, Failure);
+    TEditMap Map;
+    const QString Settings = Map.Sandbox.WriteFile(
+        QStringLiteral("piclibsettings.xml"), "<?xml version=\"1.0\"?>\n<settings>\n <pngsize/>\n</settings>\n");
+    const QByteArray Before = FileContent(Settings);
+    const QString Own = Map.PlainFolder() + QStringLiteral("/png.png");
+    const TFailingWrites Failing(Failure, Map.Sandbox.Path(), QStringLiteral("/piclibsettings.xml"));
+    const bool FullDisk = Failure == TWriteFailure::FullDisk;
+    const qsizetype ErrorsBefore = Map.Dialogs.Texts("error").size();
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+        WhenEditorShows(ClearTheLayer, true);
+        Map.EditPlain(1);
+        QStringList Expected { Failing.Reason(Settings) };
+        if (FullDisk)
+            Expected << Failing.Reason(Own);
+        return Map.Dialogs.Texts("error").mid(ErrorsBefore) == Expected
+            && Map.Dialogs.Texts("save").size() == (FullDisk ? 1 : 0)
+            && (FullDisk || qAlpha(PixelOf(Own, QPoint(5, 5))) == 0);
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Settings), Before);
 }
 
 void TestPNGLayerEdit::MissingBackgroundIsRefused()
