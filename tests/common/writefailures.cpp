@@ -82,6 +82,12 @@ TWriteStep StepOf(TWriteFailure Failure)
 
 void AddWriteFailureRows()
 {
+    AddWriteStepRows();
+    QTest::newRow("full disk") << TWriteFailure::FullDisk;
+}
+
+void AddWriteStepRows()
+{
     QTest::addColumn<TWriteFailure>("Failure");
     QTest::newRow("open of the temporary file") << TWriteFailure::OpenTemporary;
     QTest::newRow("write, no space") << TWriteFailure::Write;
@@ -89,7 +95,6 @@ void AddWriteFailureRows()
     QTest::newRow("sync") << TWriteFailure::Sync;
     QTest::newRow("close") << TWriteFailure::Close;
     QTest::newRow("rename") << TWriteFailure::Rename;
-    QTest::newRow("full disk") << TWriteFailure::FullDisk;
 }
 
 TFailingWrites::TFailingWrites(TWriteFailure Failure, const QString &Folder, const QString &TargetEnding)

@@ -16,6 +16,8 @@ Q_DECLARE_METATYPE(TWriteFailure)
 
 // Adds the column "Failure" with one row for each way.
 void AddWriteFailureRows();
+// The same without the full disk, for a test whose other writes must succeed.
+void AddWriteStepRows();
 
 // Makes writes fail one way while Run's action runs. A step fails for every
 // write whose target ends with TargetEnding. The full disk is a tmpfs of its

@@ -9,6 +9,7 @@
 #include "editor/form_layereditor32.h"
 #include "model/dm.h"
 #include "model/gsmainlayer.h"
+#include "model/kivoerror.h"
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
 #include "model/layerimg.h"
@@ -53,6 +54,8 @@ private slots:
     void FailedSymbolSettingsWriteIsShown();
     void MissingBackgroundIsRefused();
     void MainWindowShowsTheSavedLayer();
+    void NewLayerWhoseListCannotBeStored_data();
+    void NewLayerWhoseListCannotBeStored();
 };
 
 namespace {
@@ -456,6 +459,51 @@ void TestPNGLayerEdit::MainWindowShowsTheSavedLayer()
     QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), AlphaColour);
     QVERIFY(Base->LayerGroupVisualPresentation.VisualLayers.LayerBase_ChangeTimeStamp_Drawed != BaseDrawn);
     QCOMPARE(Global.LayerBase_ChangeTimeStamp_Drawed, GlobalDrawn);
+}
+
+void TestPNGLayerEdit::NewLayerWhoseListCannotBeStored_data()
+{
+    AddWriteStepRows();
+}
+
+// A new layer's picture is written first; when the main layer's list then
+// cannot be stored, the list stays byte for byte and the reason is thrown
+// to the application's error box, while the picture stays on disk for the
+// next reload of the list.
+void TestPNGLayerEdit::NewLayerWhoseListCannotBeStored()
+{
+    QFETCH(TWriteFailure, Failure);
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour, true);
+    const QString Plain = Program.Sandbox.Path(QStringLiteral("maps/Alpha/layers/Base/Plain"));
+    const QString Config = Plain + QStringLiteral("/config.xml");
+    Program.Sandbox.WriteFile(QStringLiteral("maps/Alpha/layers/Base/Plain/config.xml"),
+        "<gslayer><caption>Layer</caption><conditions><condition>none</condition></conditions>"
+        "<pnglayers></pnglayers></gslayer>");
+    QVERIFY(QFile::remove(Plain + QStringLiteral("/png.png")));
+    const QByteArray Before = FileContent(Config);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    TFrame_GSLayer *Frame = Form.Frame_GSLayers()->Frame(0);
+    Frame->findChildren<QRadioButton *>().first()->click();
+    Program.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+    Program.Dialogs.TextAnswers.enqueue(QStringLiteral("New.png"));
+    WhenEditorShows(ClearTheLayer, true);
+    const TFailingWrites Failing(Failure, Plain, QStringLiteral("Plain/config.xml"));
+    QString Error;
+    Failing.Run([&] {
+        try {
+            Frame->EditPNGDirect();
+        } catch (const EKivoError &Thrown) {
+            Error = Thrown.Message();
+        }
+        return true;
+    });
+    QCOMPARE(Error, Failing.Reason(Config));
+    QCOMPARE(FileContent(Config), Before);
+    QVERIFY(QFileInfo::exists(Plain + QStringLiteral("/New.png")));
+    QCOMPARE(Program.Dialogs.Texts("error"), QStringList());
 }
 
 QTEST_MAIN(TestPNGLayerEdit)
