@@ -44,6 +44,8 @@ private slots:
     void NewBlankLayerOverExistingFile_data();
     void NewBlankLayerOverExistingFile();
     void NewBlankLayerInReadOnlyFolder();
+    void FailedBlankLayerWriteAddsNothing_data();
+    void FailedBlankLayerWriteAddsNothing();
     void NewBlankLayerOnMapWithoutSize();
     void DeletePNGLayer_data();
     void DeletePNGLayer();
@@ -454,6 +456,36 @@ void TestFrame_PNGMenu::NewBlankLayerInReadOnlyFolder()
     QVERIFY(!QFileInfo::exists(Coast->LayerDir() + "/MainLayer.png"));
     QCOMPARE(ListTexts(Map.Frame(0), "ListBox_LayerImgs"), QStringList({ "a", "b", "c" }));
     QCOMPARE(Map.HookCalls, 0);
+}
+
+void TestFrame_PNGMenu::FailedBlankLayerWriteAddsNothing_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of writing the new picture fails, the error box names it
+// and the reason, and neither the folder nor the list nor config.xml changes.
+void TestFrame_PNGMenu::FailedBlankLayerWriteAddsNothing()
+{
+    QFETCH(TWriteFailure, Failure);
+    TPanelMap Map;
+    LoadTrails(Map);
+    TGSMainlayer *Coast = SelectCoast(Map);
+    const QByteArray Config = FileContent(Coast->LayerDir() + "/config.xml");
+    const TFailingWrites Failing(Failure, Coast->LayerDir(), "/MainLayer.png");
+    const QStringList Files = Tree(Coast->LayerDir());
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Map.Dialogs.TextAnswers.enqueue(Coast->LayerDir() + "/MainLayer.png");
+        RunCommand(OpenPNGMenu(Map.Frame(0)), "New PNG-Layer *Blank*");
+        return Map.Dialogs.Texts("error")
+            == QStringList { "The file 'MainLayer.png' could not be saved: " + Failing.Why() }
+        && Map.Dialogs.Texts("message").isEmpty()
+            && ListTexts(Map.Frame(0), "ListBox_LayerImgs") == QStringList({ "a", "b", "c" }) && Map.HookCalls == 0;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(Tree(Coast->LayerDir()), Files);
+    QCOMPARE(FileContent(Coast->LayerDir() + "/config.xml"), Config);
 }
 
 // A map without background has a size of 0 x 0: there is no picture to write.
