@@ -1,5 +1,7 @@
 #include "fulldisk.h"
 
+#include <QThreadPool>
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,8 +24,11 @@ constexpr int ExitNoLimit = 12;
 
 } // namespace
 
+// The child has none of the pool's threads; with them gone first, the pool
+// starts new ones there.
 TChildOutcome RunOnFullDisk(qint64 LimitBytes, const std::function<bool()> &Action)
 {
+    QThreadPool::globalInstance()->waitForDone();
     const pid_t Child = fork();
     if (Child == 0)
         RunChild(LimitBytes, Action);
