@@ -75,7 +75,22 @@ void FillUp(const QString &Folder)
 
 TWriteStep StepOf(TWriteFailure Failure)
 {
-    return TWriteStep(int(Failure));
+    switch (Failure) {
+    case TWriteFailure::OpenTemporary:
+        return TWriteStep::OpenTemporary;
+    case TWriteFailure::ShortWrite:
+        return TWriteStep::ShortWrite;
+    case TWriteFailure::Sync:
+        return TWriteStep::Sync;
+    case TWriteFailure::Close:
+        return TWriteStep::Close;
+    case TWriteFailure::Rename:
+        return TWriteStep::Rename;
+    case TWriteFailure::Write:
+    case TWriteFailure::FullDisk:
+        break;
+    }
+    return TWriteStep::Write;
 }
 
 } // namespace
