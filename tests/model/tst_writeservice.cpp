@@ -71,9 +71,9 @@ void TestWriteService::FailedStepKeepsOldFile_data()
     AddWriteFailureRows();
 }
 
-// Whichever step fails, bytes given or an encoder's output: the old file
-// stays, no temporary file is left behind, and the reason names the file and
-// the system's words.
+// Whichever step fails, bytes given, an encoder's output or a new file: the
+// old file stays, neither a temporary nor a new file is left behind, and the
+// reason names the file and the system's words.
 void TestWriteService::FailedStepKeepsOldFile()
 {
     QFETCH(TWriteFailure, Failure);
@@ -86,8 +86,10 @@ void TestWriteService::FailedStepKeepsOldFile()
             Device.write(QByteArray(3000, 'y'));
             return QString();
         });
+        const QString Fresh = Sandbox.Path("layers/fresh-config.xml");
+        const TWriteResult New = WriteFileAtomically(Fresh, QByteArray("new"));
         const QString Expected = Failing.Reason(File);
-        return Given.Reason() == Expected && Encoded.Reason() == Expected;
+        return Given.Reason() == Expected && Encoded.Reason() == Expected && New.Reason() == Failing.Reason(Fresh);
     });
     SKIP_WITHOUT_FAILING_WRITES(Outcome);
     QCOMPARE(Outcome, TChildOutcome::ActionTrue);
