@@ -1,6 +1,7 @@
 #include "writeservice.h"
 
 #include "kivoerror.h"
+#include "writefault.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,8 +18,31 @@ bool HoldsAlready(const QString &FileNamePath, const QByteArray &Bytes)
     return File.readAll() == Bytes;
 }
 
-QString WriteAll(QIODevice &Device, const QByteArray &Bytes)
+// The failure a test armed for one write, if it hits this one.
+class TInjectedFault
 {
+public:
+    explicit TInjectedFault(const QString &Target)
+        : FHit(TakeWriteFault(Target, FStep))
+    { }
+
+    bool Hits(TWriteStep Step) const { return FHit && FStep == Step; }
+    QString Reason() const { return WriteFaultReason(FStep); }
+
+    // The steps that commit() takes after the last write call.
+    bool HitsCommit() const { return Hits(TWriteStep::Sync) || Hits(TWriteStep::Close) || Hits(TWriteStep::Rename); }
+
+private:
+    TWriteStep FStep {};
+    bool FHit;
+};
+
+QString WriteAll(QIODevice &Device, const QByteArray &Bytes, const TInjectedFault &Fault)
+{
+    if (Fault.Hits(TWriteStep::ShortWrite))
+        Device.write(Bytes.left(Bytes.size() / 2));
+    if (Fault.Hits(TWriteStep::Write) || Fault.Hits(TWriteStep::ShortWrite))
+        return Fault.Reason();
     const qint64 Written = Device.write(Bytes);
     if (Written == Bytes.size())
         return QString();
@@ -50,15 +74,22 @@ void ThrowOnFailure(const TWriteResult &Result)
 
 // QSaveFile opened buffered hides a failed write of its buffer: commit() then
 // still renames the incomplete temporary file over the target. Unbuffered,
-// every write call reports its failure at once.
+// every write call reports its failure at once. A failure injected into
+// one of commit()'s steps abandons the temporary file the way commit() does
+// when that step fails.
 TWriteResult WriteFileAtomically(const QString &FileNamePath, const QByteArray &Bytes)
 {
     if (HoldsAlready(FileNamePath, Bytes))
         return TWriteResult::Success();
+    const TInjectedFault Fault(FileNamePath);
+    if (Fault.Hits(TWriteStep::OpenTemporary))
+        return TWriteResult::Failure(FileNamePath, Fault.Reason());
     QSaveFile File(FileNamePath);
     if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return TWriteResult::Failure(FileNamePath, File.errorString());
-    const QString WriteError = WriteAll(File, Bytes);
+    QString WriteError = WriteAll(File, Bytes, Fault);
+    if (WriteError.isEmpty() && Fault.HitsCommit())
+        WriteError = Fault.Reason();
     if (!WriteError.isEmpty()) {
         File.cancelWriting();
         return TWriteResult::Failure(FileNamePath, WriteError);

@@ -187,6 +187,8 @@ private:
     QString MapNotesText() const;
     // Writes the memo when it changed since it was loaded, without a box.
     TWriteResult WriteMapNotes();
+    // Writes the memo; when that fails, asks whether to go on without it.
+    bool MapNotesSavedOrGivenUp(const QString &GoOnQuestion);
 
     // The hooks the window answers while it lives.
     THookBinder<THookResourcePicture> FResourcePictureBinding { ResourcePictureHook };

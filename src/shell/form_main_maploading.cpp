@@ -65,13 +65,18 @@ void TForm_Main::AddMaps(const QStringList &MapFolders)
 }
 
 // The notes are saved first: a menu command or a reload does not take the
-// focus from the memo, so nothing else would save what was typed. A map
-// asked for while this one was drawn replaces it at once.
+// focus from the memo, so nothing else would save what was typed. Notes
+// that cannot be saved keep the map, with the loaded map selected again,
+// unless the user gives them up. A map asked for while this one was drawn
+// replaces it at once.
 bool TForm_Main::LoadSelectedMap()
 {
     if (FFrame_MainImage32->Drawing())
         return RequestMapAfterDraw();
-    SaveMapNotes();
+    if (!MapNotesSavedOrGivenUp(QStringLiteral("Load the map anyway?"))) {
+        ComboBox_MapSelection->setCurrentIndex(FLoadedMapIndex);
+        return false;
+    }
     bool Loaded = false;
     do {
         FMapRequested = false;

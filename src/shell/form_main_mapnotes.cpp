@@ -92,16 +92,23 @@ void TForm_Main::SaveMapNotes()
         Dialogs().ShowError(QStringLiteral("The notes cannot be saved. ") + Result.Reason());
 }
 
-// Notes that cannot be written would be lost with the window: the user may
-// keep it open to copy them elsewhere.
-void TForm_Main::closeEvent(QCloseEvent *Event)
+// Notes that cannot be written would be lost with the map they belong to:
+// the user decides whether to go on (GoOnQuestion) without them. True when
+// they were written or given up.
+bool TForm_Main::MapNotesSavedOrGivenUp(const QString &GoOnQuestion)
 {
     const TWriteResult Result = WriteMapNotes();
-    if (!Result.Ok()
-        && Dialogs().MessageDlg(QStringLiteral("The notes cannot be saved. ") + Result.Reason()
-                   + QStringLiteral("\n\nClose anyway? The changes to the notes will be lost."),
+    return Result.Ok()
+        || Dialogs().MessageDlg(QStringLiteral("The notes cannot be saved. ") + Result.Reason() + QStringLiteral("\n\n")
+                   + GoOnQuestion + QStringLiteral(" The changes to the notes will be lost."),
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo)
-            != TMsgDlgBtn::mbYes) {
+        == TMsgDlgBtn::mbYes;
+}
+
+// The user may keep the window open to copy the notes elsewhere.
+void TForm_Main::closeEvent(QCloseEvent *Event)
+{
+    if (!MapNotesSavedOrGivenUp(QStringLiteral("Close anyway?"))) {
         Event->ignore();
         return;
     }

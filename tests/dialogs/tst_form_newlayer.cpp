@@ -4,6 +4,7 @@
 #include "common/mapfixture.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
+#include "common/writefailures.h"
 
 #include "model/gsmainlayer.h"
 #include "model/layergroup.h"
@@ -45,6 +46,8 @@ private slots:
     void NoConditionsAsks();
     void FailedWriteKeepsDialogOpen_data();
     void FailedWriteKeepsDialogOpen();
+    void FailedStepKeepsTheOldConfig_data();
+    void FailedStepKeepsTheOldConfig();
     void ConditionListEditing();
     void SplittingAConditionLine();
     void ViewAllConditions_data();
@@ -443,6 +446,44 @@ void TestForm_NewLayer::FailedWriteKeepsDialogOpen()
     QCOMPARE(FileContent(Fixture.ConfigOf("Winter")), Winter);
     QCOMPARE(
         QDir(Fixture.GroupPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({ "Summer", "Winter" }));
+}
+
+void TestForm_NewLayer::FailedStepKeepsTheOldConfig_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of writing an edited main layer's config.xml fails, it
+// stays byte for byte, the message names it and the reason, and the dialog
+// stays open with the input, which the next "OK" stores.
+void TestForm_NewLayer::FailedStepKeepsTheOldConfig()
+{
+    QFETCH(TWriteFailure, Failure);
+    TDialogFixture Fixture;
+    const QString Config = Fixture.ConfigOf("Winter");
+    const QByteArray Before = FileContent(Config);
+    const TFailingWrites Failing(Failure, Fixture.GroupPath() + "/Winter", "Winter/config.xml");
+    const QStringList Files = Tree(Fixture.GroupPath());
+    Fixture.Show(Fixture.Mainlayer("Winter"));
+    Fixture.ReplaceText(Fixture.Form.Edit_LayerCaption, "Deep Winter");
+    Fixture.AddCondition("Ice@Weather");
+    const QStringList Conditions = Fixture.Lines();
+    const TChildOutcome Outcome = Failing.Run([&] {
+        QTest::mouseClick(Fixture.Form.Button_OK, Qt::LeftButton);
+        return Fixture.Dialogs.Texts("message") == QStringList { Failing.Reason(Config) } && Fixture.Form.isVisible()
+            && !Fixture.Form.Saved() && Fixture.Closed == 0 && Fixture.Form.Edit_LayerCaption->text() == "Deep Winter"
+            && Fixture.Lines() == Conditions;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Config), Before);
+    QCOMPARE(Tree(Fixture.GroupPath()), Files);
+    QTest::mouseClick(Fixture.Form.Button_OK, Qt::LeftButton);
+    QVERIFY(Fixture.Form.Saved());
+    QStringList Stored;
+    for (const QString &Condition : Conditions)
+        Stored << "condition=" + Condition;
+    QCOMPARE(ConditionsOf(Config), Stored);
 }
 
 void TestForm_NewLayer::ConditionListEditing()

@@ -1,6 +1,7 @@
 #include "common/fulldisk.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
+#include "common/writefailures.h"
 
 #include "dialogs/form_noticeeditor.h"
 #include "model/dm.h"
@@ -31,6 +32,8 @@ private slots:
     void SaveWritesBeforeClosing();
     void CancelledCloseThenSave();
     void FullDiskKeepsTheEditorOpen();
+    void FailedWriteKeepsTheTypedNote_data();
+    void FailedWriteKeepsTheTypedNote();
     void FontSizeThatIsNoNumber();
     void NotRtfIsShownAsPlainText();
     void SaveWarnsBeforeDroppingContent_data();
@@ -248,6 +251,41 @@ void TestNoticeEditor::FullDiskKeepsTheEditorOpen()
     });
     QCOMPARE(Outcome, TChildOutcome::ActionTrue);
     QCOMPARE(FileContent(Path), RtfNote);
+}
+
+void TestNoticeEditor::FailedWriteKeepsTheTypedNote_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of the write fails, the old note stays byte for byte, the
+// error box names the file and the reason, and the editor stays open with
+// the typed text, which a later "Save" writes.
+void TestNoticeEditor::FailedWriteKeepsTheTypedNote()
+{
+    QFETCH(TWriteFailure, Failure);
+    TScriptedDialogs Dialogs;
+    TSandbox Sandbox;
+    const QString Path = Sandbox.WriteFile(QStringLiteral("notes/notice.rtf"), RtfNote);
+    const TFailingWrites Failing(Failure, Sandbox.Path(QStringLiteral("notes")), QStringLiteral("notice.rtf"));
+    TShownEditor Shown(Path);
+    QTest::keyClicks(Shown.Text(), QStringLiteral("typed before the disk filled up "));
+    const QString Typed = Shown.Text()->toPlainText();
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Shown.Control<QPushButton>("Button_Save")->click();
+        return Dialogs.Texts(QStringLiteral("error")) == QStringList { Failing.Reason(Path) }
+        && Shown.Editor.isVisible() && Shown.Text()->toPlainText() == Typed && Shown.Editor.ChangeFlag();
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Path), RtfNote);
+    QCOMPARE(QDir(Sandbox.Path(QStringLiteral("notes"))).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("notice.rtf") });
+    Shown.Control<QPushButton>("Button_Save")->click();
+    QCOMPARE(Shown.Editor.result(), int(QDialog::Accepted));
+    QTextDocument Written;
+    ReadNoteFile(Path, Written);
+    QCOMPARE(Written.toPlainText(), Typed);
 }
 
 void TestNoticeEditor::FontSizeThatIsNoNumber()

@@ -3,6 +3,7 @@
 #include "common/fulldisk.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
+#include "common/writefailures.h"
 
 #include "editor/editorsettings.h"
 #include "editor/presetoperations.h"
@@ -37,6 +38,8 @@ private slots:
     void NewPresetAsksNameAndIcon();
     void DeleteAndOverride();
     void FullDiskKeepsTheFile();
+    void FailedStepKeepsTheFile_data();
+    void FailedStepKeepsTheFile();
 };
 
 namespace {
@@ -517,6 +520,42 @@ void TestPresets::FullDiskKeepsTheFile()
     QCOMPARE(Outcome, TChildOutcome::ActionTrue);
     QCOMPARE(FileContent(Folder.Config()), Before);
     QCOMPARE(Tree(Folder.Sandbox.Path()), FilesBefore);
+}
+
+void TestPresets::FailedStepKeepsTheFile_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of the write fails, saving, overriding and deleting a
+// preset each say so with the file and the reason, the program's config
+// stays byte for byte, and nothing of the failed changes is taken for done:
+// the same preset is saved afterwards.
+void TestPresets::FailedStepKeepsTheFile()
+{
+    QFETCH(TWriteFailure, Failure);
+    TPresetFolder Folder(ConfigXml("    <presets>\n      <preset name=\"Old\"><pensize>3</pensize></preset>\n"
+                                   "    </presets>\n"));
+    const QByteArray Before = FileContent(Folder.Config());
+    const TFailingWrites Failing(Failure, Folder.Sandbox.Path(), "/config.xml");
+    const QStringList FilesBefore = Tree(Folder.Sandbox.Path());
+    Folder.Controls.Style.PenSize = 7;
+    TEditorPresets &Presets = *Folder.Presets;
+    const TChildOutcome Outcome = Failing.Run([&] {
+        const QString Expected = Failing.Reason(Folder.Config());
+        for (const TPresetWriteResult &Result : { Presets.SaveCurrentAsPreset("New", false, {}),
+                 Presets.OverridePreset("Old"), Presets.DeletePreset("Old") })
+            if (Result.Outcome != TPresetWrite::WriteFailed || Result.Message != Expected)
+                return false;
+        return true;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Folder.Config()), Before);
+    QCOMPARE(Tree(Folder.Sandbox.Path()), FilesBefore);
+    QVERIFY(Presets.SaveCurrentAsPreset("New", false, {}).Ok());
+    QCOMPARE(PresetNamesInFile(Folder.Config()), (QStringList { "Old", "New" }));
+    QCOMPARE(PresetValuesInFile(Folder.Config(), "Old"), QStringList { "pensize=3" });
 }
 
 QTEST_GUILESS_MAIN(TestPresets)

@@ -1,5 +1,6 @@
 #include "common/fulldisk.h"
 #include "common/sandbox.h"
+#include "common/writefailures.h"
 #include "model/writeservice.h"
 
 #include <QDir>
@@ -17,6 +18,9 @@ class TestWriteService : public QObject
 private slots:
     void FullDiskKeepsOldFile_data();
     void FullDiskKeepsOldFile();
+    void FailedStepKeepsOldFile_data();
+    void FailedStepKeepsOldFile();
+    void FaultHitsTheChosenWrite();
     void WriterErrorKeepsOldFile();
     void NewFileIsWritten();
     void UnchangedContentIsNotRewritten();
@@ -60,6 +64,59 @@ void TestWriteService::FullDiskKeepsOldFile()
     QCOMPARE(Outcome, TChildOutcome::ActionTrue);
     QCOMPARE(FileContent(File), OldContent);
     QCOMPARE(QDir(Sandbox.Path("layers")).entryList(QDir::Files | QDir::Hidden), QStringList { "config.xml" });
+}
+
+void TestWriteService::FailedStepKeepsOldFile_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step fails, bytes given, an encoder's output or a new file: the
+// old file stays, neither a temporary nor a new file is left behind, and the
+// reason names the file and the system's words.
+void TestWriteService::FailedStepKeepsOldFile()
+{
+    QFETCH(TWriteFailure, Failure);
+    TSandbox Sandbox;
+    const QString File = Sandbox.WriteFile("layers/config.xml", OldContent);
+    const TFailingWrites Failing(Failure, Sandbox.Path("layers"), "config.xml");
+    const TChildOutcome Outcome = Failing.Run([&] {
+        const TWriteResult Given = WriteFileAtomically(File, QByteArray(100000, 'x'));
+        const TWriteResult Encoded = WriteFileAtomically(File, [](QIODevice &Device) {
+            Device.write(QByteArray(3000, 'y'));
+            return QString();
+        });
+        const QString Fresh = Sandbox.Path("layers/fresh-config.xml");
+        const TWriteResult New = WriteFileAtomically(Fresh, QByteArray("new"));
+        const QString Expected = Failing.Reason(File);
+        return Given.Reason() == Expected && Encoded.Reason() == Expected && New.Reason() == Failing.Reason(Fresh);
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(File), OldContent);
+    QCOMPARE(QDir(Sandbox.Path("layers")).entryList(QDir::Files | QDir::Hidden), QStringList { "config.xml" });
+    QVERIFY(WriteFileAtomically(File, QByteArray("after")).Ok());
+    QCOMPARE(FileContent(File), QByteArray("after"));
+}
+
+// A fault hits the Nth write to a matching target, once unless lasting;
+// other files and later writes go through.
+void TestWriteService::FaultHitsTheChosenWrite()
+{
+    TSandbox Sandbox;
+    const QString Notes = Sandbox.WriteFile("notes.txt", OldContent);
+    const QString Other = Sandbox.Path("other.txt");
+    ArmWriteFault({ TWriteStep::Rename, "notes.txt", 1, false });
+    QVERIFY(WriteFileAtomically(Notes, QByteArray("first")).Ok());
+    QVERIFY(WriteFileAtomically(Other, QByteArray("other")).Ok());
+    QVERIFY(!WriteFileAtomically(Notes, QByteArray("second")).Ok());
+    QVERIFY(WriteFileAtomically(Notes, QByteArray("third")).Ok());
+    ArmWriteFault({ TWriteStep::Write, QString(), 0, true });
+    QVERIFY(!WriteFileAtomically(Other, QByteArray("x")).Ok());
+    QVERIFY(!WriteFileAtomically(Notes, QByteArray("y")).Ok());
+    DisarmWriteFault();
+    QCOMPARE(FileContent(Notes), QByteArray("third"));
+    QCOMPARE(FileContent(Other), QByteArray("other"));
 }
 
 void TestWriteService::WriterErrorKeepsOldFile()

@@ -1,4 +1,5 @@
 #include "common/desktopopener.h"
+#include "common/writefailures.h"
 #include "frameprobe.h"
 #include "panelmap.h"
 
@@ -44,6 +45,8 @@ private slots:
     void ClickOnTheMapAfterDeletingAGlobalMainlayer();
     void OpenLayerDirectory();
     void LinkAndUnlinkPicture();
+    void FailedPictureLinkKeepsTheConfig_data();
+    void FailedPictureLinkKeepsTheConfig();
     void ConditionalExpression();
     void DeleteNote_data();
     void DeleteNote();
@@ -351,6 +354,36 @@ void TestFrame_MainlayerMenu::LinkAndUnlinkPicture()
     RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Unlink Picture");
     QCOMPARE(Coast->MainlayerPictureRelPathFileName(), QString());
     QVERIFY(!ConfigText(Coast->LayerDir()).contains(Stored));
+}
+
+void TestFrame_MainlayerMenu::FailedPictureLinkKeepsTheConfig_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of writing config.xml fails, it stays byte for byte, the
+// error box names it and the reason, and the main layer keeps no link.
+void TestFrame_MainlayerMenu::FailedPictureLinkKeepsTheConfig()
+{
+    QFETCH(TWriteFailure, Failure);
+    TPanelMap Map;
+    LoadTrails(Map);
+    TGSMainlayer *Coast = SelectCoast(Map);
+    const QString Photo = Map.Sandbox.WriteJpeg("Map/photos/view.jpg", 4, 4);
+    const QString Config = Coast->LayerDir() + "/config.xml";
+    const QByteArray Before = FileContent(Config);
+    const TFailingWrites Failing(Failure, Coast->LayerDir(), "coast/config.xml");
+    const QStringList Files = Tree(Coast->LayerDir());
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Map.Dialogs.TextAnswers.enqueue(Photo);
+        RunCommand(OpenMainlayerMenu(Map.Frame(0)), "Link Picture");
+        return Map.Dialogs.Texts("error") == QStringList { Failing.Reason(Config) }
+        && Coast->MainlayerPictureRelPathFileName().isEmpty();
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Config), Before);
+    QCOMPARE(Tree(Coast->LayerDir()), Files);
 }
 
 void TestFrame_MainlayerMenu::ConditionalExpression()

@@ -1,4 +1,5 @@
 #include "common/desktopopener.h"
+#include "common/writefailures.h"
 #include "frameprobe.h"
 #include "panelmap.h"
 
@@ -32,6 +33,8 @@ private slots:
     void OpenDirectoryAndCopyPath();
     void MoveAndSaveOrder_data();
     void MoveAndSaveOrder();
+    void FailedOrderSaveKeepsTheConfig_data();
+    void FailedOrderSaveKeepsTheConfig();
     void ReloadConfig();
     void AFailedRebuildIsShown();
     void NewBlankLayer_data();
@@ -41,6 +44,8 @@ private slots:
     void NewBlankLayerOverExistingFile_data();
     void NewBlankLayerOverExistingFile();
     void NewBlankLayerInReadOnlyFolder();
+    void FailedBlankLayerWriteAddsNothing_data();
+    void FailedBlankLayerWriteAddsNothing();
     void NewBlankLayerOnMapWithoutSize();
     void DeletePNGLayer_data();
     void DeletePNGLayer();
@@ -261,6 +266,48 @@ void TestFrame_PNGMenu::MoveAndSaveOrder()
     QVERIFY(Map.Dialogs.Shown.isEmpty());
 }
 
+void TestFrame_PNGMenu::FailedOrderSaveKeepsTheConfig_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of writing config.xml fails, it stays byte for byte, the
+// error box names it and the reason, the main layer keeps its order and
+// stamp, and the moved list keeps its save button, whose next click stores
+// the order.
+void TestFrame_PNGMenu::FailedOrderSaveKeepsTheConfig()
+{
+    QFETCH(TWriteFailure, Failure);
+    TPanelMap Map;
+    LoadTrails(Map);
+    TGSMainlayer *Coast = SelectCoast(Map);
+    const QString Config = Coast->LayerDir() + "/config.xml";
+    const QByteArray Before = FileContent(Config);
+    const QString Stamp = Coast->ChangeTimeStamp();
+    const QString First = Coast->GetLayerImg(0)->PNGImageFileNamePath;
+    TFrame_GSLayer &Frame = Map.Frame(0);
+    SelectPNG(Frame, "c");
+    ClickButton(Frame, "SpeedButton_Up");
+    const QStringList Moved { "a", "c", "b" };
+    const TFailingWrites Failing(Failure, Coast->LayerDir(), "coast/config.xml");
+    const QStringList Files = Tree(Coast->LayerDir());
+    const TChildOutcome Outcome = Failing.Run([&] {
+        ClickButton(Frame, "SpeedButton_LayerOrderSave");
+        return Map.Dialogs.Texts("error") == QStringList { Failing.Reason(Config) }
+        && ListTexts(Frame, "ListBox_LayerImgs") == Moved && !Hidden(Frame, "SpeedButton_LayerOrderSave")
+            && Coast->ChangeTimeStamp() == Stamp && Coast->GetLayerImg(0)->PNGImageFileNamePath == First
+            && Map.HookCalls == 0;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Config), Before);
+    QCOMPARE(Tree(Coast->LayerDir()), Files);
+    Map.Dialogs.Shown.clear();
+    ClickButton(Frame, "SpeedButton_LayerOrderSave");
+    QCOMPARE(ListedPNGLayers(Coast->LayerDir()), Moved);
+    QVERIFY(Map.Dialogs.Shown.isEmpty());
+}
+
 // Files added and removed outside the program join and leave the list.
 void TestFrame_PNGMenu::ReloadConfig()
 {
@@ -409,6 +456,36 @@ void TestFrame_PNGMenu::NewBlankLayerInReadOnlyFolder()
     QVERIFY(!QFileInfo::exists(Coast->LayerDir() + "/MainLayer.png"));
     QCOMPARE(ListTexts(Map.Frame(0), "ListBox_LayerImgs"), QStringList({ "a", "b", "c" }));
     QCOMPARE(Map.HookCalls, 0);
+}
+
+void TestFrame_PNGMenu::FailedBlankLayerWriteAddsNothing_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of writing the new picture fails, the error box names it
+// and the reason, and neither the folder nor the list nor config.xml changes.
+void TestFrame_PNGMenu::FailedBlankLayerWriteAddsNothing()
+{
+    QFETCH(TWriteFailure, Failure);
+    TPanelMap Map;
+    LoadTrails(Map);
+    TGSMainlayer *Coast = SelectCoast(Map);
+    const QByteArray Config = FileContent(Coast->LayerDir() + "/config.xml");
+    const TFailingWrites Failing(Failure, Coast->LayerDir(), "/MainLayer.png");
+    const QStringList Files = Tree(Coast->LayerDir());
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Map.Dialogs.TextAnswers.enqueue(Coast->LayerDir() + "/MainLayer.png");
+        RunCommand(OpenPNGMenu(Map.Frame(0)), "New PNG-Layer *Blank*");
+        return Map.Dialogs.Texts("error")
+            == QStringList { "The file 'MainLayer.png' could not be saved: " + Failing.Why() }
+        && Map.Dialogs.Texts("message").isEmpty()
+            && ListTexts(Map.Frame(0), "ListBox_LayerImgs") == QStringList({ "a", "b", "c" }) && Map.HookCalls == 0;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(Tree(Coast->LayerDir()), Files);
+    QCOMPARE(FileContent(Coast->LayerDir() + "/config.xml"), Config);
 }
 
 // A map without background has a size of 0 x 0: there is no picture to write.

@@ -2,6 +2,7 @@
 #include "common/maploading.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
+#include "common/writefailures.h"
 
 #include "model/gsmainlayer.h"
 #include "model/layergroup.h"
@@ -34,6 +35,8 @@ private slots:
     void ClickPlacesTheDroppedPhoto_data();
     void ClickPlacesTheDroppedPhoto();
     void PhotoWaitsThroughAnotherSelection();
+    void FailedCopyKeepsTheOldPhoto_data();
+    void FailedCopyKeepsTheOldPhoto();
 };
 
 namespace {
@@ -289,6 +292,39 @@ void TestQuickSpotDrop::PhotoWaitsThroughAnotherSelection()
     QCOMPARE(Map.QuickSpotFiles(), QStringList { "120-45@Tor.jpg" });
     QCOMPARE(Map.Plain()->QuickSpotPictureCount(), 1);
     QVERIFY(!QFileInfo::exists(Map.Sandbox.Path(QStringLiteral("Map/layers/Base/Zone/quickspot"))));
+}
+
+void TestQuickSpotDrop::FailedCopyKeepsTheOldPhoto_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of the copy over an existing quick spot fails, the old
+// photo stays byte for byte, the error box names it and the reason, and the
+// main layer keeps its stamp and its quick spots.
+void TestQuickSpotDrop::FailedCopyKeepsTheOldPhoto()
+{
+    QFETCH(TWriteFailure, Failure);
+    TDropMap Map;
+    const QString Target = Map.Sandbox.WriteJpeg(QuickSpotDir + QStringLiteral("120-45@Tor.jpg"), 4, 4, Qt::red);
+    Map.Sandbox.WriteJpeg(QStringLiteral("Photos/door.jpg"), 4, 4, Qt::blue);
+    const QByteArray Old = FileContent(Target);
+    const TFailingWrites Failing(Failure, Map.Sandbox.Path(QuickSpotDir), QStringLiteral("@Tor.jpg"));
+    Map.Load();
+    const QString Stamp = Map.Plain()->ChangeTimeStamp();
+    const QStringList Listed = Map.ListTexts();
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Map.Dialogs.TextAnswers.enqueue(QStringLiteral("Tor"));
+        Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+        Map.Drop({ QStringLiteral("Photos/door.jpg") });
+        Map.ClickMap(QPoint(120, 45));
+        return Map.Dialogs.Texts(QStringLiteral("error")) == QStringList { Failing.Reason(Target) }
+        && Map.Plain()->ChangeTimeStamp() == Stamp && Map.ListTexts() == Listed;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Target), Old);
+    QCOMPARE(Map.QuickSpotFiles(), QStringList { QStringLiteral("120-45@Tor.jpg") });
 }
 
 QTEST_MAIN(TestQuickSpotDrop)

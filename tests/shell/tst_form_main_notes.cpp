@@ -1,6 +1,7 @@
 #include "mainprogram.h"
 
 #include "common/fulldisk.h"
+#include "common/writefailures.h"
 #include "model/dm.h"
 #include "model/kivoerror.h"
 #include "panel/hooks.h"
@@ -30,6 +31,10 @@ private slots:
     void UnreadableNotesAreNamedOnceAndKept_data();
     void UnreadableNotesAreNamedOnceAndKept();
     void FullDiskKeepsTheOldNotes();
+    void FailedWriteKeepsTheTypedNotes_data();
+    void FailedWriteKeepsTheTypedNotes();
+    void ReloadWithUnsavableNotesAsks_data();
+    void ReloadWithUnsavableNotesAsks();
     void CloseWithUnsavableNotesAsks_data();
     void CloseWithUnsavableNotesAsks();
     void FailedLoadLeavesNothingLive_data();
@@ -169,6 +174,87 @@ void TestForm_MainNotes::FullDiskKeepsTheOldNotes()
     });
     QCOMPARE(Outcome, TChildOutcome::ActionTrue);
     QCOMPARE(FileContent(File), QByteArray("old notes\n"));
+}
+
+void TestForm_MainNotes::FailedWriteKeepsTheTypedNotes_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of the write fails, the old notes stay byte for byte, the
+// error box names the file and the reason, and the typed notes stay in the
+// memo, where the next save finds them.
+void TestForm_MainNotes::FailedWriteKeepsTheTypedNotes()
+{
+    QFETCH(TWriteFailure, Failure);
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    const QString File = Program.Sandbox.WriteFile(AlphaNotes, "old notes\n");
+    const QString MapFolder = Program.Sandbox.Path(QStringLiteral("maps/Alpha"));
+    const TFailingWrites Failing(Failure, MapFolder, QStringLiteral("mapnotes.txt"));
+    const QStringList Files = Tree(MapFolder);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    const QString Typed = QStringLiteral("typed notes\nsecond line");
+    Form.Memo_MapNotes->setPlainText(Typed);
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Form.SaveMapNotes();
+        const QStringList Errors = Program.Dialogs.Texts(QStringLiteral("error"));
+        return Errors.size() == 1 && Errors.first().endsWith(Failing.Reason(File))
+            && Form.Memo_MapNotes->toPlainText() == Typed;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(File), QByteArray("old notes\n"));
+    QCOMPARE(Tree(MapFolder), Files);
+    Form.SaveMapNotes();
+    QCOMPARE(QString::fromUtf8(FileContent(File)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), Typed + "\n");
+}
+
+void TestForm_MainNotes::ReloadWithUnsavableNotesAsks_data()
+{
+    QTest::addColumn<bool>("Refresh"); // else another map is chosen
+    QTest::addColumn<TMsgDlgBtn>("Answer");
+    QTest::newRow("refresh, kept") << true << TMsgDlgBtn::mbNo;
+    QTest::newRow("refresh, dropped") << true << TMsgDlgBtn::mbYes;
+    QTest::newRow("another map, kept") << false << TMsgDlgBtn::mbNo;
+    QTest::newRow("another map, dropped") << false << TMsgDlgBtn::mbYes;
+}
+
+// A reload used to show the error and then drop what was typed with the map.
+void TestForm_MainNotes::ReloadWithUnsavableNotesAsks()
+{
+    QFETCH(bool, Refresh);
+    QFETCH(TMsgDlgBtn, Answer);
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour);
+    Program.AddMap(QStringLiteral("Beta"), BetaColour);
+    const QString File = Program.Sandbox.WriteFile(AlphaNotes, "old notes\n");
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    const QString Typed = QStringLiteral("typed notes");
+    Form.Memo_MapNotes->setPlainText(Typed);
+    Program.Dialogs.ButtonAnswers.enqueue(Answer);
+    ArmWriteFault({ TWriteStep::Write, QStringLiteral("mapnotes.txt"), 0, true });
+    if (Refresh)
+        Form.Action_Refresh->trigger();
+    else
+        SelectAndLoad(Form, QStringLiteral("Beta"));
+    DisarmWriteFault();
+    const QStringList Asked = Program.Dialogs.Texts(QStringLiteral("dialog"));
+    QCOMPARE(Asked.size(), 1);
+    QVERIFY2(Asked.first().contains(File), qPrintable(Asked.first()));
+    QCOMPARE(FileContent(File), QByteArray("old notes\n"));
+    const bool Kept = Answer == TMsgDlgBtn::mbNo;
+    QCOMPARE(Form.ComboBox_MapSelection->currentText(), Kept || Refresh ? "Alpha" : "Beta");
+    QCOMPARE(Form.Memo_MapNotes->toPlainText(), Kept ? Typed : Refresh ? "old notes\n" : QString());
+    QVERIFY(Program.Dialogs.Texts(QStringLiteral("error")).isEmpty());
+    if (!Kept)
+        return;
+    Form.Action_Refresh->trigger();
+    QCOMPARE(FileContent(File), QByteArray("typed notes\n"));
 }
 
 void TestForm_MainNotes::CloseWithUnsavableNotesAsks_data()

@@ -2,6 +2,7 @@
 
 #include "common/desktopopener.h"
 #include "common/sandbox.h"
+#include "common/writefailures.h"
 #include "model/dm.h"
 #include "model/layergroupmgmt.h"
 #include "model/typedname.h"
@@ -56,6 +57,8 @@ private slots:
     void CreatesTheMapListsItAndItLoads();
     void RefusalsCreateNothing_data();
     void RefusalsCreateNothing();
+    void FailedWriteCreatesNothing_data();
+    void FailedWriteCreatesNothing();
 };
 
 void TestNewMap::CreatesTheMapListsItAndItLoads()
@@ -149,6 +152,41 @@ void TestNewMap::RefusalsCreateNothing()
     QCOMPARE(Tree(Root), Before);
     QVERIFY(Desktop.Opened.isEmpty());
     QCOMPARE(Form.ComboBox_MapSelection->count(), 2);
+}
+
+void TestNewMap::FailedWriteCreatesNothing_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of writing the layer-group list fails (on a full disk the
+// background already fails), the half-made map folder is gone again and the
+// message names the file and the reason.
+void TestNewMap::FailedWriteCreatesNothing()
+{
+    QFETCH(TWriteFailure, Failure);
+    TNewMapProgram Program;
+    const QString Root = Program.Sandbox.Path();
+    const QString Maps = Program.Sandbox.Path(QStringLiteral("maps"));
+    const TFailingWrites Failing(Failure, Maps, QStringLiteral("/layers/config.xml"));
+    TDM Dm(Root);
+    TForm_Main Form;
+    const QStringList Before = Tree(Root);
+    const QString NewMap = Maps + QStringLiteral("/New");
+    const QString Failed = NewMap + (Failure == TWriteFailure::FullDisk ? "/background.jpg" : "/layers/config.xml");
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Program.Dialogs.TextAnswers << QStringLiteral("New") << Root + QStringLiteral("/photos/new.jpg")
+                                    << Maps + QStringLiteral("/Alpha");
+        TDesktopOpener Desktop;
+        Form.Action_CreateNewMap->trigger();
+        return ShownInOrder(Program.Dialogs)
+            == QStringList { AskName, AskBackground, AskTemplate,
+                   "message|Failed to create new map-directory!\n" + Failing.Reason(Failed) }
+        && Desktop.Opened.isEmpty() && Form.ComboBox_MapSelection->count() == 2;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(Tree(Root), Before);
 }
 
 QTEST_MAIN(TestNewMap)

@@ -1,6 +1,7 @@
 #include "common/programconfig.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
+#include "common/writefailures.h"
 
 #include "editor/form_layereditor32.h"
 #include "model/dm.h"
@@ -31,6 +32,8 @@ private slots:
     void SnapshotAlwaysAsksForAName();
     void FailedWriteOffersTheDialogAgain();
     void EditorRefusedWithoutItsSettings();
+    void FailedStepKeepsTheShownPhoto_data();
+    void FailedStepKeepsTheShownPhoto();
 };
 
 namespace {
@@ -217,6 +220,39 @@ void TestPhotoEdit::EditorRefusedWithoutItsSettings()
     QVERIFY(Dialogs.Texts(QStringLiteral("save")).isEmpty());
     QCOMPARE(FileContent(Photo), Before);
     QVERIFY(!IsBlack(Viewer.Picture().pixelColor(40, 30)));
+}
+
+void TestPhotoEdit::FailedStepKeepsTheShownPhoto_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of the write over the shown photo fails, the photo stays
+// byte for byte, the error box names it and the reason, and the edited
+// picture is offered for saving under another name.
+void TestPhotoEdit::FailedStepKeepsTheShownPhoto()
+{
+    QFETCH(TWriteFailure, Failure);
+    TSandbox Sandbox;
+    WriteProgramConfig(Sandbox);
+    TScriptedDialogs Dialogs;
+    TDM Dm(Sandbox.Path());
+    const QString Photo = Sandbox.WriteJpeg(QStringLiteral("Photos/door.jpg"), 80, 60, Qt::white);
+    const QByteArray Before = FileContent(Photo);
+    const TFailingWrites Failing(Failure, Sandbox.Path(QStringLiteral("Photos")), QStringLiteral("door.jpg"));
+    TForm_Photoshot Viewer(nullptr, QStringList { Photo });
+    const qsizetype ErrorsBefore = Dialogs.Texts(QStringLiteral("error")).size();
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Dialogs.ButtonAnswers.append({ TMsgDlgBtn::mbYes, TMsgDlgBtn::mbYes });
+        WhenEditorShows(ClearTheLayer, true);
+        EditPhotoshotImage(Viewer);
+        const QStringList Errors = Dialogs.Texts(QStringLiteral("error")).mid(ErrorsBefore);
+        return Errors == QStringList { Failing.Reason(Photo) } && Dialogs.Texts(QStringLiteral("save")).size() == 1;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Photo), Before);
+    QCOMPARE(Tree(Sandbox.Path(QStringLiteral("Photos"))), QStringList { QStringLiteral("door.jpg") });
 }
 
 QTEST_MAIN(TestPhotoEdit)

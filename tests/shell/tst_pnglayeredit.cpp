@@ -5,11 +5,13 @@
 #include "common/programconfig.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
+#include "common/writefailures.h"
 
 #include "editor/editorimage.h"
 #include "editor/form_layereditor32.h"
 #include "model/dm.h"
 #include "model/gsmainlayer.h"
+#include "model/kivoerror.h"
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
 #include "model/layerimg.h"
@@ -49,12 +51,18 @@ private slots:
     void SaveAfterEditing_data();
     void SaveAfterEditing();
     void FailedWriteOffersTheDialogAgain();
+    void FailedStepKeepsTheOldLayer_data();
+    void FailedStepKeepsTheOldLayer();
+    void FailedSymbolSettingsWriteIsShown_data();
+    void FailedSymbolSettingsWriteIsShown();
     void MissingBackgroundIsRefused();
     void QuickWatchInTheEditor_data();
     void QuickWatchInTheEditor();
     void EditorRefusedWithoutItsSettings_data();
     void EditorRefusedWithoutItsSettings();
     void MainWindowShowsTheSavedLayer();
+    void NewLayerWhoseListCannotBeStored_data();
+    void NewLayerWhoseListCannotBeStored();
 };
 
 namespace {
@@ -341,6 +349,73 @@ void TestPNGLayerEdit::FailedWriteOffersTheDialogAgain()
     QCOMPARE(Map.Done.size(), 1);
 }
 
+void TestPNGLayerEdit::FailedStepKeepsTheOldLayer_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of the write fails, the layer's file stays byte for byte,
+// the error box names it and the reason, and the drawing is offered for
+// saving under another name.
+void TestPNGLayerEdit::FailedStepKeepsTheOldLayer()
+{
+    QFETCH(TWriteFailure, Failure);
+    TEditMap Map;
+    const QString Own = Map.PlainFolder() + QStringLiteral("/png.png");
+    const QByteArray Before = FileContent(Own);
+    const TFailingWrites Failing(Failure, Map.PlainFolder(), QStringLiteral("/png.png"));
+    const QStringList Files = Tree(Map.PlainFolder());
+    const qsizetype ErrorsBefore = Map.Dialogs.Texts("error").size();
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+        WhenEditorShows(ClearTheLayer, true);
+        Map.EditPlain(1);
+        const QStringList Errors = Map.Dialogs.Texts("error").mid(ErrorsBefore);
+        return Errors == QStringList { Failing.Reason(Own) } && Map.Dialogs.Texts("save").size() == 1
+            && Map.Done.size() == 1;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Own), Before);
+    QCOMPARE(Tree(Map.PlainFolder()), Files);
+}
+
+void TestPNGLayerEdit::FailedSymbolSettingsWriteIsShown_data()
+{
+    AddWriteFailureRows();
+}
+
+// The editor stores the symbol library's last picks when it closes; when
+// that write fails the error box says so, the settings file stays, and the
+// drawing is saved all the same (on a full disk it too is refused, and
+// offered for saving under another name).
+void TestPNGLayerEdit::FailedSymbolSettingsWriteIsShown()
+{
+    QFETCH(TWriteFailure, Failure);
+    TEditMap Map;
+    const QString Settings = Map.Sandbox.WriteFile(
+        QStringLiteral("piclibsettings.xml"), "<?xml version=\"1.0\"?>\n<settings>\n <pngsize/>\n</settings>\n");
+    const QByteArray Before = FileContent(Settings);
+    const QString Own = Map.PlainFolder() + QStringLiteral("/png.png");
+    const TFailingWrites Failing(Failure, Map.Sandbox.Path(), QStringLiteral("/piclibsettings.xml"));
+    const bool FullDisk = Failure == TWriteFailure::FullDisk;
+    const qsizetype ErrorsBefore = Map.Dialogs.Texts("error").size();
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Map.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+        WhenEditorShows(ClearTheLayer, true);
+        Map.EditPlain(1);
+        QStringList Expected { Failing.Reason(Settings) };
+        if (FullDisk)
+            Expected << Failing.Reason(Own);
+        return Map.Dialogs.Texts("error").mid(ErrorsBefore) == Expected
+            && Map.Dialogs.Texts("save").size() == (FullDisk ? 1 : 0)
+            && (FullDisk || qAlpha(PixelOf(Own, QPoint(5, 5))) == 0);
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Settings), Before);
+}
+
 void TestPNGLayerEdit::MissingBackgroundIsRefused()
 {
     TEditMap Map;
@@ -485,6 +560,51 @@ void TestPNGLayerEdit::MainWindowShowsTheSavedLayer()
     QCOMPARE(ComposedPixel(Form, QPoint(2, 2)), AlphaColour);
     QVERIFY(Base->LayerGroupVisualPresentation.VisualLayers.LayerBase_ChangeTimeStamp_Drawed != BaseDrawn);
     QCOMPARE(Global.LayerBase_ChangeTimeStamp_Drawed, GlobalDrawn);
+}
+
+void TestPNGLayerEdit::NewLayerWhoseListCannotBeStored_data()
+{
+    AddWriteStepRows();
+}
+
+// A new layer's picture is written first; when the main layer's list then
+// cannot be stored, the list stays byte for byte and the reason is thrown
+// to the application's error box, while the picture stays on disk for the
+// next reload of the list.
+void TestPNGLayerEdit::NewLayerWhoseListCannotBeStored()
+{
+    QFETCH(TWriteFailure, Failure);
+    TProgram Program;
+    Program.AddMap(QStringLiteral("Alpha"), AlphaColour, true);
+    const QString Plain = Program.Sandbox.Path(QStringLiteral("maps/Alpha/layers/Base/Plain"));
+    const QString Config = Plain + QStringLiteral("/config.xml");
+    Program.Sandbox.WriteFile(QStringLiteral("maps/Alpha/layers/Base/Plain/config.xml"),
+        "<gslayer><caption>Layer</caption><conditions><condition>none</condition></conditions>"
+        "<pnglayers></pnglayers></gslayer>");
+    QVERIFY(QFile::remove(Plain + QStringLiteral("/png.png")));
+    const QByteArray Before = FileContent(Config);
+    TDM Dm(Program.Sandbox.Path());
+    TForm_Main Form;
+    QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
+    TFrame_GSLayer *Frame = Form.Frame_GSLayers()->Frame(0);
+    Frame->findChildren<QRadioButton *>().first()->click();
+    Program.Dialogs.ButtonAnswers.enqueue(TMsgDlgBtn::mbYes);
+    Program.Dialogs.TextAnswers.enqueue(QStringLiteral("New.png"));
+    WhenEditorShows(ClearTheLayer, true);
+    const TFailingWrites Failing(Failure, Plain, QStringLiteral("Plain/config.xml"));
+    QString Error;
+    Failing.Run([&] {
+        try {
+            Frame->EditPNGDirect();
+        } catch (const EKivoError &Thrown) {
+            Error = Thrown.Message();
+        }
+        return true;
+    });
+    QCOMPARE(Error, Failing.Reason(Config));
+    QCOMPARE(FileContent(Config), Before);
+    QVERIFY(QFileInfo::exists(Plain + QStringLiteral("/New.png")));
+    QCOMPARE(Program.Dialogs.Texts("error"), QStringList());
 }
 
 QTEST_MAIN(TestPNGLayerEdit)

@@ -1,6 +1,7 @@
 #include "common/desktopopener.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
+#include "common/writefailures.h"
 
 #include "model/dm.h"
 #include "symbols/clicklabel.h"
@@ -47,6 +48,8 @@ private slots:
     void DamagedSettingsFileIsNeitherReadNorWritten_data();
     void DamagedSettingsFileIsNeitherReadNorWritten();
     void SettingsFileDamagedWhileOpenIsLeftAlone();
+    void FailedStepKeepsTheSettings_data();
+    void FailedStepKeepsTheSettings();
     void UndecodedSymbolClearsThePreview();
 
 private:
@@ -487,6 +490,37 @@ void TestFrame_PicLibHorz::SettingsFileDamagedWhileOpenIsLeftAlone()
 
 // The editor stamps PreviewBitmap: after a pick whose PNG did not decode it
 // must be empty, never the symbol picked before.
+void TestFrame_PicLibHorz::FailedStepKeepsTheSettings_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of the write fails, the settings file stays byte for byte,
+// the reason names it, and the picks stay for the next save.
+void TestFrame_PicLibHorz::FailedStepKeepsTheSettings()
+{
+    QFETCH(TWriteFailure, Failure);
+    WriteSettings("<settings>\n <pngsize/>\n</settings>\n");
+    const QByteArray Before = FileContent(SettingsPath());
+    const TFailingWrites Failing(Failure, FSandbox->Path(), QStringLiteral("/piclibsettings.xml"));
+    const QStringList Files = Tree(FSandbox->Path());
+    TFrame_PicLibHorz Panel(nullptr, {});
+    QVERIFY(Pick(Panel.FFrame_PicLibImages, QStringLiteral("tree")));
+    QVERIFY(Pick(Panel.FFrame_PicLibImages, QStringLiteral("hut")));
+    const QStringList Picks { Symbol("buildings/hut.png"), Symbol("Nature/tree.png") };
+    const TChildOutcome Outcome = Failing.Run([&] {
+        const TWriteResult Result = Panel.SaveLastSelectedPics();
+        return Result.Reason() == Failing.Reason(SettingsPath()) && Panel.LastSelectedPics() == Picks;
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(SettingsPath()), Before);
+    QCOMPARE(Tree(FSandbox->Path()), Files);
+    QVERIFY(Panel.SaveLastSelectedPics().Ok());
+    const TFrame_PicLibHorz Again(nullptr, {});
+    QCOMPARE(Again.LastSelectedPics(), Picks);
+}
+
 void TestFrame_PicLibHorz::UndecodedSymbolClearsThePreview()
 {
     FSandbox->WriteFile(QStringLiteral("png_objects/Signs/broken.png"), "\x89PNG but nothing after it");

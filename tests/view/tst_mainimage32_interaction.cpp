@@ -1,5 +1,7 @@
 #include "interactionmap.h"
 
+#include "common/writefailures.h"
+
 #include "model/bitmaplayer.h"
 #include "model/dm.h"
 #include "model/layergroup.h"
@@ -48,6 +50,8 @@ private slots:
     void SetClickCoordinatesStoresTheNextClick();
     void ClearClickCoordinatesForgetsThePosition();
     void ClearClickCoordinatesThatCannotBeStoredSaysWhy();
+    void FailedStepKeepsTheClickCoordinates_data();
+    void FailedStepKeepsTheClickCoordinates();
     void AbortEndsChoosing();
     void ChoosingFrameNamesWhatIsPlaced_data();
     void ChoosingFrameNamesWhatIsPlaced();
@@ -364,6 +368,38 @@ void TestMainImage32Interaction::ClearClickCoordinatesThatCannotBeStoredSaysWhy(
     const QStringList Errors = Map.Map.Dialogs.Texts(QStringLiteral("error"));
     QCOMPARE(Errors.size(), 1);
     QVERIFY2(Errors.front().contains(Config), qPrintable(Errors.front()));
+}
+
+void TestMainImage32Interaction::FailedStepKeepsTheClickCoordinates_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of writing the layer-group list fails, it stays byte for
+// byte, the error box names it and the reason, and the position stays set;
+// the next command clears it.
+void TestMainImage32Interaction::FailedStepKeepsTheClickCoordinates()
+{
+    QFETCH(TWriteFailure, Failure);
+    TInteractionMap Map;
+    Map.Map.Mgmt->SetDirectionCoordXY(3, QStringLiteral("120-45"));
+    const QString Layers = Map.Map.Fixture.LayersPath();
+    const QString Config = Layers + "/config.xml";
+    const QByteArray Before = FileContent(Config);
+    const TFailingWrites Failing(Failure, Layers, QStringLiteral("layers/config.xml"));
+    const QStringList Files = Tree(Layers);
+    const TChildOutcome Outcome = Failing.Run([&] {
+        Map.RunCompassMenu("Image_Comp_S", QStringLiteral("Clear click-coordinates"));
+        return Map.Map.Dialogs.Texts(QStringLiteral("error")) == QStringList { Failing.Reason(Config) }
+        && Map.Map.Mgmt->GetDirection_ClickCoordXY(3) == QStringLiteral("120-45");
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Config), Before);
+    QCOMPARE(Tree(Layers), Files);
+    Map.RunCompassMenu("Image_Comp_S", QStringLiteral("Clear click-coordinates"));
+    QCOMPARE(Map.Map.Mgmt->GetDirection_ClickCoordXY(3), QString());
+    QVERIFY(!FileContent(Config).contains("120-45"));
 }
 
 void TestMainImage32Interaction::AbortEndsChoosing()

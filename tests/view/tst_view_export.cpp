@@ -1,6 +1,7 @@
 #include "common/fulldisk.h"
 #include "common/pixeldifference.h"
 #include "common/sandbox.h"
+#include "common/writefailures.h"
 #include "viewmap.h"
 
 #include "model/bitmap32.h"
@@ -38,6 +39,8 @@ private slots:
     void ProgressSaysWhatItCounts();
     void StoppedExportKeepsTheOldFile();
     void FullDiskKeepsTheOldFile();
+    void FailedStepKeepsTheOldFile_data();
+    void FailedStepKeepsTheOldFile();
     void ReadOnlyFolderIsReported();
     void EmptyMapIsRefused();
     void JpegSizeRule_data();
@@ -252,6 +255,35 @@ void TestViewExport::FullDiskKeepsTheOldFile()
     });
     QCOMPARE(Outcome, TChildOutcome::ActionTrue);
     QCOMPARE(FileContent(Existing), Old);
+}
+
+void TestViewExport::FailedStepKeepsTheOldFile_data()
+{
+    AddWriteFailureRows();
+}
+
+// Whichever step of the write fails, an existing export stays byte for byte
+// and the error box names it and the reason; a second export writes it.
+void TestViewExport::FailedStepKeepsTheOldFile()
+{
+    QFETCH(TWriteFailure, Failure);
+    TViewMap Map;
+    Map.Load();
+    Map.View->Draw();
+    QThreadPool::globalInstance()->waitForDone();
+    const QByteArray Old(100, 'x');
+    const QString Existing = Map.Sandbox.WriteFile("Exports/Export.jpg", Old);
+    const TFailingWrites Failing(Failure, Map.Sandbox.Path("Exports"), "Export.jpg");
+    const TChildOutcome Outcome = Failing.Run([&] {
+        SaveAs(Map, Existing);
+        return Map.Dialogs.Texts("error") == QStringList { Failing.Reason(Existing) };
+    });
+    SKIP_WITHOUT_FAILING_WRITES(Outcome);
+    QCOMPARE(Outcome, TChildOutcome::ActionTrue);
+    QCOMPARE(FileContent(Existing), Old);
+    QCOMPARE(Tree(Map.Sandbox.Path("Exports")), QStringList { "Export.jpg" });
+    SaveAs(Map, Existing);
+    QCOMPARE(QImage(Existing).size(), QSize(80, 60));
 }
 
 void TestViewExport::ReadOnlyFolderIsReported()
