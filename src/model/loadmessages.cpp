@@ -17,15 +17,16 @@ struct TLoadState
 
 TLoadState State;
 
-const QString CollectQuestion = QStringLiteral("\n\nMore problems like this may follow. Show the rest together in one list "
-        "when loading has finished, instead of one box each?");
+const QString CollectQuestion
+    = QStringLiteral("\n\nMore problems like this may follow. Show the rest together in one list "
+                     "when loading has finished, instead of one box each?");
 
 // The box that offers to collect; true when the user chose to.
 bool AskToCollect(const QString &Text)
 {
     State.Asked = true;
-    return Dialogs().MessageDlg(Text + CollectQuestion, TMsgDlgType::mtConfirmation,
-               TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo)
+    return Dialogs().MessageDlg(
+               Text + CollectQuestion, TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo)
         == TMsgDlgBtn::mbYes;
 }
 

@@ -7,8 +7,8 @@
 #include "model/layergroup.h"
 #include "model/layergroupmgmt.h"
 #include "model/loadmessages.h"
-#include "panel/frameprobe.h"
 #include "panel/frame_gslayers.h"
+#include "panel/frameprobe.h"
 #include "shell/form_main.h"
 #include "view/frame_mainimage32.h"
 #include "view/image32.h"
@@ -51,8 +51,8 @@ QStringList AddBadSpotNames(const TProgram &Program, int Count)
 }
 
 // Writes Relative of at least Bytes bytes: Head, a comment of filler, Tail.
-void WriteBigXml(const TProgram &Program, const QString &Relative, const QByteArray &Head, const QByteArray &Tail,
-    qint64 Bytes)
+void WriteBigXml(
+    const TProgram &Program, const QString &Relative, const QByteArray &Head, const QByteArray &Tail, qint64 Bytes)
 {
     QFile File(Program.Sandbox.WriteFile(Relative));
     QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Append));
@@ -123,8 +123,9 @@ void TestHostileMaps::ManyBadSpotNamesCanBeCollected()
     const QStringList Questions_ = Program.Dialogs.Texts(QStringLiteral("dialog"));
     QCOMPARE(Questions_.size(), Questions);
     for (const QString &Question : Questions_)
-        QVERIFY2(Question.endsWith(QStringLiteral("More problems like this may follow. Show the rest together in one list "
-        "when loading has finished, instead of one box each?")),
+        QVERIFY2(
+            Question.endsWith(QStringLiteral("More problems like this may follow. Show the rest together in one list "
+                                             "when loading has finished, instead of one box each?")),
             qPrintable(Question));
     const QStringList Lists = Program.Dialogs.Texts(QStringLiteral("textlist"));
     QCOMPARE(Lists.size(), Collected > 0 ? 1 : 0);
@@ -191,8 +192,8 @@ void TestHostileMaps::HostileMapIsNamedAndTheProgramGoesOn_data()
 
     QTest::newRow("PNG layer claiming 100000 x 100000") << TMapDamage([](const TProgram &Program) {
         Program.Sandbox.WriteFile(DrawnLayerFolder + QStringLiteral("/png.png"), PngHeaderOnly(100000, 100000));
-    }) << QStringLiteral("error") << QStringLiteral("is 100000 × 100000 pixels and would need 37.3 GB") << 1
-                                                        << 2 << 64;
+    }) << QStringLiteral("error") << QStringLiteral("is 100000 × 100000 pixels and would need 37.3 GB")
+                                                        << 1 << 2 << 64;
     QTest::newRow("2000 main layers") << TMapDamage([](const TProgram &Program) {
         const QByteArray Png = FileContent(Program.Sandbox.Path(DrawnLayerFolder + QStringLiteral("/png.png")));
         const QByteArray Config = FileContent(Program.Sandbox.Path(DrawnLayerFolder + QStringLiteral("/config.xml")));
@@ -201,25 +202,32 @@ void TestHostileMaps::HostileMapIsNamedAndTheProgramGoesOn_data()
             Program.Sandbox.WriteFile(Folder + QStringLiteral("config.xml"), Config);
             Program.Sandbox.WriteFile(Folder + QStringLiteral("png.png"), Png);
         }
-    }) << QString() << QString() << 0 << 2 << 256;
+    }) << QString() << QString() << 0 << 2
+                                      << 256;
     QTest::newRow("layer-group list of 300 MB") << TMapDamage([](const TProgram &Program) {
         WriteBigXml(Program, QStringLiteral("maps/Alpha/layers/config.xml"), GroupList, "</layers>", 300 << 20);
-    }) << QStringLiteral("textlist") << QStringLiteral("konnte nicht geöffnet werden!") << 1 << 0 << 64;
+    }) << QStringLiteral("textlist") << QStringLiteral("konnte nicht geöffnet werden!")
+                                                << 1 << 0 << 64;
     QTest::newRow("main-layer config of 300 MB") << TMapDamage([](const TProgram &Program) {
         WriteBigXml(Program, DrawnLayerFolder + QStringLiteral("/config.xml"),
             "<gslayer><caption>Layer</caption><pnglayers><pnglayer>png</pnglayer></pnglayers>", "</gslayer>",
             300 << 20);
-    }) << QStringLiteral("message") << QStringLiteral("is not read: it is 300.0 MB") << 3 << 2 << 64;
+    }) << QStringLiteral("message") << QStringLiteral("is not read: it is 300.0 MB")
+                                                 << 3 << 2 << 64;
     const QString Long(4000, QLatin1Char('n'));
+    const QString TooLong
+        = QStringLiteral("...' cannot be used: it is longer than the 255 bytes a file name may have.");
     QTest::newRow("group name of 4000 characters") << TMapDamage([Long](const TProgram &Program) {
         Program.Sandbox.WriteFile(QStringLiteral("maps/Alpha/layers/config.xml"),
             "<layers><linked_layergroups><g>G1</g><g>" + Long.toUtf8() + "</g><g>G2</g></linked_layergroups></layers>");
-    }) << QString() << QString() << 0 << 2 << 64;
+    }) << QStringLiteral("textlist") << QStringLiteral("is left out: The name '") + Long.left(40) + TooLong
+                                                   << 1 << 2 << 64;
     QTest::newRow("PNG layer name of 4000 characters") << TMapDamage([Long](const TProgram &Program) {
         Program.Sandbox.WriteFile(DrawnLayerFolder + QStringLiteral("/config.xml"),
             "<gslayer><caption>" + Long.toUtf8() + "</caption><pnglayers><pnglayer>png</pnglayer><pnglayer>"
                 + Long.toUtf8() + "</pnglayer></pnglayers></gslayer>");
-    }) << QStringLiteral("textlist") << Long + QStringLiteral(".png' nicht gefunden!") << 1 << 2 << 64;
+    }) << QStringLiteral("textlist") << QStringLiteral("is left out: The name '") + Long.left(40) + TooLong
+                                                       << 1 << 2 << 64;
 }
 
 void TestHostileMaps::HostileMapIsNamedAndTheProgramGoesOn()
@@ -264,18 +272,18 @@ void TestHostileMaps::FilesChangingBetweenListingAndReading_data()
     QTest::newRow("PNG layer deleted") << TMapDamage([Png](const TProgram &Program) {
         QVERIFY(QFile::remove(Program.Sandbox.Path(Png)));
     }) << Png << QString() << BetaColour;
-    QTest::newRow("PNG layer replaced by a huge one") << TMapDamage([Png](const TProgram &Program) {
-        Program.Sandbox.WriteFile(Png, PngHeaderOnly(100000, 100000));
-    }) << Png << QStringLiteral("would need 37.3 GB") << BetaColour;
+    QTest::newRow("PNG layer replaced by a huge one")
+        << TMapDamage([Png](const TProgram &Program) { Program.Sandbox.WriteFile(Png, PngHeaderOnly(100000, 100000)); })
+        << Png << QStringLiteral("would need 37.3 GB") << BetaColour;
     QTest::newRow("main layer's folder deleted") << TMapDamage([](const TProgram &Program) {
         QVERIFY(QDir(Program.Sandbox.Path(DrawnLayerFolder)).removeRecursively());
     }) << DrawnLayerFolder << QString() << BetaColour;
     QTest::newRow("picture group deleted") << TMapDamage([](const TProgram &Program) {
         QVERIFY(QDir(Program.Sandbox.Path(DrawnLayerFolder + QStringLiteral("/pictures"))).removeRecursively());
     }) << QString() << QString() << BetaColour;
-    QTest::newRow("global layer's PNG replaced by text") << TMapDamage([](const TProgram &Program) {
-        Program.Sandbox.WriteFile(GlobalPng, "not a picture");
-    }) << GlobalPng << QString() << AlphaColour;
+    QTest::newRow("global layer's PNG replaced by text")
+        << TMapDamage([](const TProgram &Program) { Program.Sandbox.WriteFile(GlobalPng, "not a picture"); })
+        << GlobalPng << QString() << AlphaColour;
 }
 
 // The map has been read, its layers and pictures listed, when a file goes
@@ -316,8 +324,8 @@ void TestHostileMaps::MapFolderRenamedWhileLoaded()
     TDM Dm(Program.Sandbox.Path());
     TForm_Main Form;
     QVERIFY(SelectAndLoad(Form, QStringLiteral("Alpha")));
-    QVERIFY(QDir().rename(Program.Sandbox.Path(QStringLiteral("maps/Alpha")),
-        Program.Sandbox.Path(QStringLiteral("maps/Renamed"))));
+    QVERIFY(QDir().rename(
+        Program.Sandbox.Path(QStringLiteral("maps/Alpha")), Program.Sandbox.Path(QStringLiteral("maps/Renamed"))));
     Form.LayerFrameChanged();
     QVERIFY(!SelectAndLoad(Form, QStringLiteral("Alpha")));
     const QString Layers = QDir::toNativeSeparators(Program.Sandbox.Path(QStringLiteral("maps/Alpha/layers")));
