@@ -63,7 +63,7 @@ void ShowLoadMessage(const QString &Text)
         State.Collected.append(Text);
         return;
     }
-    if (State.Running && !State.Asked && State.BoxesShown >= LoadMessageBoxesBeforeQuestion) {
+    if (State.Running && !State.Asked && State.BoxesShown >= LoadMessageBoxesBeforeQuestion && Dialogs().HasUser()) {
         State.Collecting = AskToCollect(Text);
         return;
     }

@@ -8,7 +8,8 @@
 // be clicked: the first few of a load are shown one by one, the box of the
 // next one also asks whether the rest should be collected, and with "Yes"
 // every message after it in that load is collected and shown in one list
-// at the end of the load. With "No" every message keeps its box.
+// at the end of the load. With "No" every message keeps its box. Without a
+// user (dialogseam.h) nothing is asked and every message is shown.
 
 // Marks a load for its lifetime. Loads do not nest: an inner scope joins
 // the one already running, and what it collects belongs to that one.
