@@ -184,11 +184,11 @@ void TLayerImg::DrawToBmp32(TBitmap32 &Bmp) const
 {
     if (ReadTiledPNG(PNGImageFileNamePath, Bmp, TPNGPixels::AsStored))
         return;
-    QImageReader Reader(PNGImageFileNamePath, "png");
-    PreparePictureReader(Reader);
     const QString SizeProblem = MemoryProblemFromHeader(PNGImageFileNamePath);
     if (!SizeProblem.isEmpty())
         throw EKivoError(SizeProblem);
+    QImageReader Reader(PNGImageFileNamePath, "png");
+    PreparePictureReader(Reader);
     const QImage Image = Reader.read();
     if (Image.isNull())
         throw EKivoError(

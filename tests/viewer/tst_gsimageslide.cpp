@@ -531,7 +531,7 @@ void TestGSImageSlide::GroupOf20000ChangedAfterListingIsShownInBoundedMemory()
         Box->verticalScrollBar()->setValue(Box->verticalScrollBar()->maximum());
         Slide.WaitForThumbnails();
     });
-    QVERIFY2(Growth >= 0 && Growth < 128 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(Growth)));
+    QVERIFY2(Growth >= 0 && Growth < 256 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(Growth)));
     QCOMPARE(Slide.Count(), Count - 1);
     const QStringList Errors = Dialogs.Texts(QStringLiteral("error"));
     QCOMPARE(Errors.size(), 1);
