@@ -4,6 +4,7 @@
 #include "cliconsole.h"
 #include "clifailure.h"
 
+#include "model/filesizelimit.h"
 #include "model/notejson.h"
 #include "model/rtfreader.h"
 #include "model/rtfwriter.h"
@@ -22,6 +23,9 @@ QByteArray ReadNoteFile(const QString &File)
     if (!Note.open(QIODevice::ReadOnly))
         throw ECliFailure(
             ExitMapNotLoaded, QStringLiteral("cannot read %1: %2").arg(QuotedStr(File), Note.errorString()));
+    const QString SizeProblem = WholeReadSizeProblem(Note, File, MaxNoteFileBytes);
+    if (!SizeProblem.isEmpty())
+        throw ECliFailure(ExitMapNotLoaded, SizeProblem);
     const QByteArray Bytes = Note.readAll();
     if (Note.error() != QFileDevice::NoError)
         throw ECliFailure(

@@ -19,6 +19,7 @@ public:
     TRecordingDialogs &operator=(const TRecordingDialogs &) = delete;
 
     void ShowMessage(const QString &Text) override;
+    bool HasUser() const override { return false; }
     TMsgDlgBtn MessageDlg(const QString &Text, TMsgDlgType Type, TMsgDlgButtons Buttons) override;
     void ShowError(const QString &Text) override;
     bool InputQuery(const QString &Caption, const QString &Prompt, QString &Value) override;

@@ -20,6 +20,7 @@ class TConsoleDialogs final : public TDialogSeam
 {
 public:
     void ShowMessage(const QString &Text) override { Print(Text); }
+    bool HasUser() const override { return false; }
 
     TMsgDlgBtn MessageDlg(const QString &Text, TMsgDlgType, TMsgDlgButtons Buttons) override
     {

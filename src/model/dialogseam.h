@@ -54,6 +54,11 @@ public:
         const QString &Caption, QStringList &List, const QString &FontName, bool Editable, bool WordWrap, int Width)
         = 0;
 
+    // Whether a user answers the boxes; false for a seam that shows no box
+    // and answers every question itself. A question that only spares a user
+    // clicks is not asked without one.
+    virtual bool HasUser() const { return true; }
+
     // The input box: Default when cancelled.
     QString InputBox(const QString &Caption, const QString &Prompt, const QString &Default);
 };

@@ -2,12 +2,12 @@
 
 #include "bitmap32.h"
 #include "bitmapio.h"
-#include "dialogseam.h"
 #include "fileaccess.h"
 #include "fileutils.h"
 #include "kivoerror.h"
 #include "layerconfig.h"
 #include "loaderrorlist.h"
+#include "loadmessages.h"
 #include "textutils.h"
 #include "typedname.h"
 #include "xmlutils.h"
@@ -31,7 +31,7 @@ QString ExtensionOf(const QString &Name)
 
 void ShowExceptionMessage(const QString &Text)
 {
-    Dialogs().ShowMessage(QStringLiteral("Exception message = ") + Text);
+    ShowLoadMessage(QStringLiteral("Exception message = ") + Text);
 }
 
 TGSLayer::TGSLayer(const QString &LayerPath, const TRect &DefaultLayerSize, TLayerConfig &Config)
@@ -128,6 +128,7 @@ void TGSLayer::CreateLayerImg(const QDomElement &Entry, const QString &Name)
 
 int TGSLayer::LoadSpotPictures()
 {
+    TLoadMessageScope Loading;
     FPictureGroups.clear();
     QStringList Folders;
     const int Count = ListSubFolders(EntryPath(QStringLiteral("pictures")), Folders);
@@ -136,6 +137,7 @@ int TGSLayer::LoadSpotPictures()
         if (Group->IsValid())
             FPictureGroups.push_back(std::move(Group));
     }
+    Loading.ShowCollected();
     return Count;
 }
 

@@ -57,6 +57,7 @@ public:
     const QString &GetEmbGraph(int Index) const { return FEmbGraphs.at(Index); }
 
     // Re-read the picture groups; the number of sub-folders of "pictures".
+    // Their malformed names are one load's messages (loadmessages.h).
     int LoadSpotPictures();
     // Re-read the quick spots; the number of entries of "quickspot".
     int LoadQuickSpotPictures();
@@ -123,5 +124,6 @@ private:
     TFreeNotice FFreeNotice;
 };
 
-// Shows "Exception message = " followed by Text in a message box.
+// Shows "Exception message = " followed by Text in a message box (a load
+// message, see loadmessages.h).
 void ShowExceptionMessage(const QString &Text);

@@ -9,10 +9,13 @@
 #include "dm.h"
 #include "kivoerror.h"
 #include "loaderrorlist.h"
+#include "pictureheader.h"
+#include "picturememory.h"
 #include "picturereader.h"
 #include "tiledpng.h"
 
 #include <QCollator>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -164,12 +167,26 @@ QStringList SortedMarkers(const TGSLayer &Layer)
     return Markers;
 }
 
+// Whether the picture at FileNamePath is too large for memory, judged from
+// its header alone; empty when it fits or the header tells no size.
+QString MemoryProblemFromHeader(const QString &FileNamePath)
+{
+    QFile File(FileNamePath);
+    if (!File.open(QIODevice::ReadOnly))
+        return {};
+    const QSize Size = ReadPictureHeader(File).Size;
+    return Size.isValid() ? PictureMemoryProblem(FileNamePath, Size) : QString();
+}
+
 } // namespace
 
 void TLayerImg::DrawToBmp32(TBitmap32 &Bmp) const
 {
     if (ReadTiledPNG(PNGImageFileNamePath, Bmp, TPNGPixels::AsStored))
         return;
+    const QString SizeProblem = MemoryProblemFromHeader(PNGImageFileNamePath);
+    if (!SizeProblem.isEmpty())
+        throw EKivoError(SizeProblem);
     QImageReader Reader(PNGImageFileNamePath, "png");
     PreparePictureReader(Reader);
     const QImage Image = Reader.read();

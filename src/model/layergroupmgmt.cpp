@@ -5,6 +5,7 @@
 #include "fileutils.h"
 #include "kivoerror.h"
 #include "loaderrorlist.h"
+#include "loadmessages.h"
 #include "textutils.h"
 #include "typedname.h"
 #include "xmlutils.h"
@@ -48,8 +49,12 @@ TLayerGroupMgmt::TLayerGroupMgmt(
 {
     TGSLayer::ResetLayerCounter();
     SetLoadErrorList(&FLoadErrorList);
-    if (ReadOutLayerGroups() > 0)
-        OnMainlayerSelectionChange(FLayerGroups.front().get());
+    {
+        TLoadMessageScope Loading;
+        if (ReadOutLayerGroups() > 0)
+            OnMainlayerSelectionChange(FLayerGroups.front().get());
+        FLoadErrorList += Loading.TakeCollected();
+    }
     if (!FLoadErrorList.isEmpty()) {
         QStringList Shown = FLoadErrorList;
         Dialogs().ShowTextList(QStringLiteral("ErrorLog"), Shown, QStringLiteral("Arial"), false, true, 400);

@@ -23,7 +23,9 @@ class TLayerGroupMgmt
 {
 public:
     // Reads the groups, runs the selection cascade from the first group and
-    // shows the load problems, if any, once in the "ErrorLog" dialog.
+    // shows the load problems, if any, once in the "ErrorLog" dialog; the
+    // message boxes of the load that the user chose to collect
+    // (loadmessages.h) are among them.
     TLayerGroupMgmt(
         const QString &LayerGroupsPath, const TRect &DefaultLayerSize, const QString &BackgroundImageFileNamePath);
     ~TLayerGroupMgmt();

@@ -17,6 +17,7 @@ struct TLayerImg
     bool Visible = true;
 
     // Replaces Bmp's size and pixels with the PNG file, alpha kept. Throws
-    // EKivoError naming the file when it cannot be read.
+    // EKivoError naming the file when it cannot be read or would not fit in
+    // memory (picturememory.h).
     void DrawToBmp32(TBitmap32 &Bmp) const;
 };

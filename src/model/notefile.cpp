@@ -1,5 +1,6 @@
 #include "notefile.h"
 
+#include "filesizelimit.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
 
@@ -20,6 +21,9 @@ TNoteReading ReadNoteFile(const QString &FileNamePath, QTextDocument &Document)
             + QStringLiteral("\": ") + File.errorString();
         return Reading;
     }
+    Reading.Problem = WholeReadSizeProblem(File, QDir::toNativeSeparators(FileNamePath), MaxNoteFileBytes);
+    if (!Reading.Problem.isEmpty())
+        return Reading;
     Reading.DroppedContent = ReadRtf(File.readAll(), Document).DroppedContent;
     return Reading;
 }

@@ -2,6 +2,8 @@
 
 #include "textutils.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 QString PlainNameRefusal(const QString &Name)
@@ -16,6 +18,10 @@ QString PlainNameRefusal(const QString &Name)
     if (std::any_of(
             Trimmed.cbegin(), Trimmed.cend(), [](QChar Char) { return Char.category() == QChar::Other_Control; }))
         return QStringLiteral("The name %1 cannot be used: it holds a control character.").arg(QuotedStr(Name));
+    if (QFile::encodeName(Name).size() > MaxNameBytes)
+        return QStringLiteral("The name %1 cannot be used: it is longer than the %2 bytes a file name may have.")
+            .arg(QuotedStr(Name.left(40) + QStringLiteral("...")))
+            .arg(MaxNameBytes);
     return {};
 }
 

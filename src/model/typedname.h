@@ -5,8 +5,11 @@
 // Names that become file or folder names never leave their folder. A name
 // typed by the user, or an entry of a map's lists that names a file or a
 // folder, must be a plain name: not empty after trimming, not "." or "..",
-// without a path separator ("/" or "\") and without control characters
-// (a NUL would cut the path short).
+// without a path separator ("/" or "\"), without control characters
+// (a NUL would cut the path short) and not longer than a file name may be.
+
+// The longest file name the file system takes, in bytes of its encoding.
+constexpr int MaxNameBytes = 255;
 
 // The outcome of checking a typed name: the path inside the folder, or the
 // text that tells the user why the name cannot be used.

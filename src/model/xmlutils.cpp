@@ -1,5 +1,6 @@
 #include "xmlutils.h"
 
+#include "filesizelimit.h"
 #include "kivoerror.h"
 #include "writeservice.h"
 
@@ -36,6 +37,9 @@ QDomDocument LoadXmlDocument(const QString &FileNamePath)
     QFile File(FileNamePath);
     if (!File.open(QIODevice::ReadOnly))
         throw EKivoError(QStringLiteral("Cannot open \"%1\": %2").arg(FileNamePath, File.errorString()));
+    const QString SizeProblem = WholeReadSizeProblem(File, FileNamePath, MaxXmlFileBytes);
+    if (!SizeProblem.isEmpty())
+        throw EKivoError(SizeProblem);
     const QByteArray Bytes = File.readAll();
     if (NestedTooDeep(Bytes))
         throw EKivoError(QStringLiteral("\"%1\" is not read: its elements are nested more than %2 levels deep")

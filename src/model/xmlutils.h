@@ -12,7 +12,8 @@
 
 // Loads FileNamePath as an XML document; throws EKivoError naming the file,
 // line and column when it cannot be read or is not well-formed, and without
-// building a document when its elements nest more than 256 levels deep.
+// building a document when its elements nest more than 256 levels deep or
+// the file is larger than filesizelimit.h allows.
 QDomDocument LoadXmlDocument(const QString &FileNamePath);
 
 // Writes Document as UTF-8 with the declaration <?xml version="1.0"

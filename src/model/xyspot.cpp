@@ -1,7 +1,7 @@
 #include "xyspot.h"
 
-#include "dialogseam.h"
 #include "fileutils.h"
+#include "loadmessages.h"
 #include "textutils.h"
 
 namespace {
@@ -28,7 +28,7 @@ bool GetXYCoordinates(const QString &Text, int &X, int &Y)
     const std::optional<int> PX = ParseDecimalInt(QStringView(Text).left(Dash));
     const std::optional<int> PY = ParseDecimalInt(QStringView(Text).mid(Dash + 1));
     if (!PX || !PY) {
-        Dialogs().ShowMessage(QStringLiteral("Error Get XYCoordinates of ") + QuotedStr(Text));
+        ShowLoadMessage(QStringLiteral("Error Get XYCoordinates of ") + QuotedStr(Text));
         return false;
     }
     X = *PX;

@@ -22,7 +22,8 @@ enum class TXYSpotType {
 // Parses coordinate text "x-y" (decimal, split at the first "-", each part
 // with an optional sign, so "5--10" is (5, -10)). Without any "-" it returns
 // false silently; with a "-" but numbers that do not parse it shows
-// "Error Get XYCoordinates of 'Text'" and returns false. X and Y are -1
+// "Error Get XYCoordinates of 'Text'" (a load message, see loadmessages.h)
+// and returns false. X and Y are -1
 // whenever it returns false.
 bool GetXYCoordinates(const QString &Text, int &X, int &Y);
 

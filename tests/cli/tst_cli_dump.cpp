@@ -24,6 +24,7 @@ private slots:
     void LoadProblems_data();
     void LoadProblems();
     void MessagesKeepTheirOrder();
+    void ManyBadNamesAreListedWithoutAQuestion();
     void SettingsProblemsGoToStandardError();
     void Refusals_data();
     void Refusals();
@@ -441,6 +442,29 @@ void TestCliDump::MessagesKeepTheirOrder()
         (QStringList { "Error Get XYCoordinates of 'Old-Mill'", "Error Get XYCoordinates of 'Mid-Way'",
             "Error Get XYCoordinates of 'New-Mill'", "Error Get XYCoordinates of 'New-Mill'" }));
     QCOMPARE(GroupOf(Json, QStringLiteral("B")).value(QStringLiteral("selected")).toString(), QStringLiteral("M"));
+}
+
+// The tool asks nobody: the window's offer to collect the messages of a
+// load is not made, and each message is kept as it stands.
+void TestCliDump::ManyBadNamesAreListedWithoutAQuestion()
+{
+    TSandbox Sandbox;
+    const TDumpFixture Map(Sandbox);
+    Map.WriteLayerGroupList({ QStringLiteral("<g>A</g>") });
+    Map.AddMainlayer(QStringLiteral("layers/A"), QStringLiteral("M"), QStringLiteral("M"));
+    Map.AddMainlayer(GlobalDir, QStringLiteral("Base"), QStringLiteral("Base"));
+    QStringList Expected;
+    for (int I = 0; I < 8; ++I) {
+        const QString Name = QStringLiteral("%1-north").arg(I);
+        Sandbox.MakeDir(Map.InMap(QStringLiteral("layers/A/M/pictures/") + Name));
+        Expected << QStringLiteral("Error Get XYCoordinates of '%1'").arg(Name);
+    }
+    QJsonObject Json;
+    DumpOk(Map.DumpArguments({}), Json);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(Strings(Json.value(QStringLiteral("messages"))), Expected);
+    QCOMPARE(Json.value(QStringLiteral("errors")), QJsonValue(QJsonArray()));
 }
 
 void TestCliDump::SettingsProblemsGoToStandardError()

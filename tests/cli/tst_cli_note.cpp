@@ -142,6 +142,9 @@ void TestCliNote::Failures_data()
     QTest::newRow("unwritable output") << QStringList { QStringLiteral("note"), QStringLiteral("NOTE"),
         QStringLiteral("-o"), QStringLiteral("/nonexistent/out.json") }
                                        << 4 << QStringLiteral("kivo-cli: cannot write '/nonexistent/out.json'");
+    QTest::newRow("note of 2 GB") << QStringList { QStringLiteral("note"), QStringLiteral("HUGE") } << 1
+                                  << QStringLiteral("kivo-cli: \"HUGE\" is not read: it is 2048.0 MB, more than the "
+                                                    "256.0 MB such a file may have.");
 }
 
 void TestCliNote::Failures()
@@ -150,6 +153,10 @@ void TestCliNote::Failures()
     QFETCH(int, ExitCode);
     QFETCH(QString, Error);
     Arguments.replaceInStrings(QStringLiteral("NOTE"), WriteNote(Note));
+    const QString Huge = FDir->filePath(QStringLiteral("huge.rtf"));
+    QVERIFY(QFile(Huge).open(QIODevice::WriteOnly) && QFile::resize(Huge, qint64(2) << 30)); // sparse
+    Arguments.replaceInStrings(QStringLiteral("HUGE"), Huge);
+    Error.replace(QStringLiteral("HUGE"), Huge);
     const TCliRun Result = RunCli(Arguments);
     QCOMPARE(Result.ExitCode, ExitCode);
     QCOMPARE(Result.Output, QByteArray());

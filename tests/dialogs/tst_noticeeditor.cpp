@@ -1,4 +1,5 @@
 #include "common/fulldisk.h"
+#include "common/memoryprobe.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
 #include "common/writefailures.h"
@@ -36,6 +37,8 @@ private slots:
     void FailedWriteKeepsTheTypedNote();
     void FontSizeThatIsNoNumber();
     void NotRtfIsShownAsPlainText();
+    void HostileNoteIsReadInBoundedMemory_data();
+    void HostileNoteIsReadInBoundedMemory();
     void SaveWarnsBeforeDroppingContent_data();
     void SaveWarnsBeforeDroppingContent();
     void ShowNotesThroughTheDataModule();
@@ -314,6 +317,49 @@ void TestNoticeEditor::NotRtfIsShownAsPlainText()
     TShownEditor Shown(Path);
     QCOMPARE(Shown.Text()->toPlainText(), QStringLiteral("Grüße {not rtf} \\b\nline two"));
     QVERIFY(!Shown.Editor.ChangeFlag());
+}
+
+void TestNoticeEditor::HostileNoteIsReadInBoundedMemory_data()
+{
+    QTest::addColumn<QByteArray>("Head");
+    QTest::addColumn<qint64>("Size");
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Error");
+    const int Deep = 100000;
+    QTest::newRow("100000 nested groups") << "{\\rtf1 a" + QByteArray(Deep, '{') + "deep" + QByteArray(Deep, '}') + "b}"
+                                          << qint64(0) << QStringLiteral("adeepb") << QString();
+    QTest::newRow("\\bin claiming 2 GB") << QByteArray("{\\rtf1 a\\bin2147483647 xyz}") << qint64(0)
+                                         << QStringLiteral("a") << QString();
+    QTest::newRow("2 GB file") << QByteArray("{\\rtf1 a\\bin2147483647 ") << (qint64(2) << 30) << QString()
+                               << QStringLiteral("is not read: it is 2048.0 MB, more than the 256.0 MB such a file "
+                                                 "may have.");
+}
+
+// A note built to exhaust the reader: the editor shows what it could read,
+// or names the file and why it is not read, and stays empty.
+void TestNoticeEditor::HostileNoteIsReadInBoundedMemory()
+{
+    QFETCH(QByteArray, Head);
+    QFETCH(qint64, Size);
+    QFETCH(QString, Text);
+    QFETCH(QString, Error);
+    TScriptedDialogs Dialogs;
+    TSandbox Sandbox;
+    const QString Path = Sandbox.WriteFile(QStringLiteral("notice.rtf"), Head);
+    if (Size > 0)
+        QVERIFY(QFile::resize(Path, Size)); // sparse: takes no room on disk
+    const long Growth = PeakMemoryGrowthInChild([&] {
+        QTextDocument Document;
+        ReadNoteFile(Path, Document);
+    });
+    QVERIFY2(Growth >= 0 && Growth < 64 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(Growth)));
+    TShownEditor Shown(Path);
+    QCOMPARE(Shown.Loaded, Error.isEmpty());
+    QCOMPARE(Shown.Text()->toPlainText(), Text);
+    const QStringList Errors = Dialogs.Texts(QStringLiteral("error"));
+    QCOMPARE(Errors.size(), Error.isEmpty() ? 0 : 1);
+    if (!Error.isEmpty())
+        QCOMPARE(Errors.first(), QStringLiteral("\"") + QDir::toNativeSeparators(Path) + QStringLiteral("\" ") + Error);
 }
 
 void TestNoticeEditor::SaveWarnsBeforeDroppingContent_data()

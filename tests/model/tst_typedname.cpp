@@ -56,6 +56,16 @@ void TestTypedName::CheckedNameInFolder_data()
     QTest::newRow("quote in the name doubled") << "O'Hara/x"
                                                << ""
                                                << "The name 'O''Hara/x'" + Separator;
+    const QString Longest(255, QLatin1Char('n'));
+    QTest::newRow("255 bytes") << Longest << "/maps/Alps/" + Longest << "";
+    const QString TooLong = QStringLiteral(" cannot be used: it is longer than the 255 bytes a file name may have.");
+    QTest::newRow("256 bytes") << Longest + "n"
+                               << ""
+                               << "The name '" + QString(40, QLatin1Char('n')) + "...'" + TooLong;
+    QTest::newRow("4000 characters") << QString(4000, QLatin1Char('n')) << ""
+                                     << "The name '" + QString(40, QLatin1Char('n')) + "...'" + TooLong;
+    QTest::newRow("256 bytes in 128 characters") << QString(128, QChar(0xE9)) << ""
+                                                 << "The name '" + QString(40, QChar(0xE9)) + "...'" + TooLong;
 }
 
 void TestTypedName::CheckedNameInFolder()

@@ -1,11 +1,13 @@
 #include "common/sandbox.h"
+#include "model/filesizelimit.h"
 #include "model/kivoerror.h"
 #include "model/xmlutils.h"
 
+#include <QFile>
 #include <QtTest>
 
-// Reading the program's XML files: a file nested far deeper than any file
-// of the program is refused before a document is built.
+// Reading the program's XML files: a file nested far deeper or one far
+// larger than any file of the program is refused before a document is built.
 class TestXmlUtils : public QObject
 {
     Q_OBJECT
@@ -13,6 +15,8 @@ class TestXmlUtils : public QObject
 private slots:
     void NestingDepth_data();
     void NestingDepth();
+    void FileSize_data();
+    void FileSize();
 };
 
 namespace {
@@ -49,6 +53,36 @@ void TestXmlUtils::NestingDepth()
         QVERIFY2(Refused, qPrintable(Error.Message()));
         QCOMPARE(Error.Message(),
             QStringLiteral("\"%1\" is not read: its elements are nested more than 256 levels deep").arg(File));
+    }
+}
+
+void TestXmlUtils::FileSize_data()
+{
+    QTest::addColumn<qint64>("Size");
+    QTest::addColumn<QString>("Problem");
+    QTest::newRow("at the limit") << MaxXmlFileBytes << QStringLiteral("is not valid XML");
+    QTest::newRow("1 MB beyond") << MaxXmlFileBytes + (1 << 20)
+                                 << QStringLiteral("is not read: it is 65.0 MB, more than the 64.0 MB such a file "
+                                                   "may have.");
+    QTest::newRow("300 MB") << (qint64(300)
+        << 20) << QStringLiteral("is not read: it is 300.0 MB, more than the 64.0 MB such a file may have.");
+}
+
+// Sparse files of zeros: one the size of the limit is read (and is no XML),
+// a larger one is refused unread.
+void TestXmlUtils::FileSize()
+{
+    QFETCH(qint64, Size);
+    QFETCH(QString, Problem);
+    TSandbox Sandbox;
+    const QString File = Sandbox.WriteFile(QStringLiteral("config.xml"));
+    QVERIFY(QFile::resize(File, Size));
+    try {
+        LoadXmlDocument(File);
+        QFAIL("the file was loaded");
+    } catch (const EKivoError &Error) {
+        QVERIFY2(
+            Error.Message().startsWith(QStringLiteral("\"%1\" %2").arg(File, Problem)), qPrintable(Error.Message()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "photoshotfixture.h"
 
+#include "common/picturefiles.h"
 #include "model/bitmap32.h"
 #include "viewer/form_photoshot.h"
 #include "viewer/form_photoshot_image.h"
@@ -286,6 +287,7 @@ void TestForm_Photoshot::UnshowableEntryIsNamedInTheWindow_data()
     QTest::newRow("broken JPEG") << "broken";
     QTest::newRow("empty file (0 bytes)") << "empty";
     QTest::newRow("deleted after opening") << "deleted";
+    QTest::newRow("claims 100000 x 100000 pixels") << "huge";
 }
 
 void TestForm_Photoshot::UnshowableEntryIsNamedInTheWindow()
@@ -302,6 +304,8 @@ void TestForm_Photoshot::UnshowableEntryIsNamedInTheWindow()
         Bad = Fixture.Sandbox.WriteFile(QStringLiteral("empty.jpg"));
     else if (Kind == QLatin1String("deleted"))
         Bad = Fixture.Jpeg(QStringLiteral("deleted.jpg"), 600, 400);
+    else if (Kind == QLatin1String("huge"))
+        Bad = Fixture.Sandbox.WriteFile(QStringLiteral("huge.jpg"), PngHeaderOnly(100000, 100000));
     const QString Last = Fixture.Jpeg(QStringLiteral("LAST.JPG"), 700, 400);
     TForm_Photoshot Viewer(nullptr, { First, Bad, Last }, 0, 900, 700);
     ShowExposed(Viewer);

@@ -1,6 +1,7 @@
 #include "imageslidefixture.h"
 
 #include "common/desktopopener.h"
+#include "common/memoryprobe.h"
 #include "common/picturefiles.h"
 #include "common/scripteddialogs.h"
 #include "model/xyspot.h"
@@ -53,6 +54,7 @@ private slots:
     void ScrollingAwayWhileDecodingKeepsOnlyTheNewPart();
     void SortingWhileDecodingKeepsEachThumbnailWithItsFile();
     void LongGroupInThePanelOpensTheClickedPhoto();
+    void GroupOf20000ChangedAfterListingIsShownInBoundedMemory();
     void ClickOnTheStrip_data();
     void ClickOnTheStrip();
     void DoubleClickOpensOneViewer();
@@ -496,6 +498,48 @@ void TestGSImageSlide::LongGroupInThePanelOpensTheClickedPhoto()
     QTest::mouseClick(Panel.Image_Smalls(), Qt::LeftButton, {}, OnHundredth);
     QCOMPARE(Index, 100);
     QCOMPARE(Files, Paths);
+}
+
+// 20000 photos listed with their group; before the strip reads them one is
+// deleted and one replaced by a picture claiming 100000 x 100000 pixels.
+// The strip leaves out the first, names the second and shows the rest,
+// keeping only the thumbnails near what is on screen.
+void TestGSImageSlide::GroupOf20000ChangedAfterListingIsShownInBoundedMemory()
+{
+    const int Count = 20000;
+    TSandbox Sandbox;
+    const QString Folder = Sandbox.MakeDir(QStringLiteral("10-20@Many"));
+    QImage Photo(40, 30, QImage::Format_RGB32);
+    Photo.fill(Qt::red);
+    const QByteArray Jpeg = JpegBytes(Photo);
+    for (int Index = 0; Index < Count; ++Index)
+        Sandbox.WriteFile(QStringLiteral("10-20@Many/p%1.jpg").arg(Index, 5, 10, QLatin1Char('0')), Jpeg);
+    const TPictureGroup Group(Folder);
+    QCOMPARE(Group.PicList().size(), Count);
+    QVERIFY(QFile::remove(Group.PicList().at(1)));
+    const QString Huge = Sandbox.WriteFile(QStringLiteral("10-20@Many/p00002.jpg"), PngHeaderOnly(100000, 100000));
+    TScriptedDialogs Dialogs;
+    TGSImageSlidePanel Panel;
+    Panel.resize(220, 500);
+    Panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Panel));
+    TGSImageSlide &Slide = Panel.GSImageSlide();
+    auto *Box = Panel.findChild<QScrollArea *>(QStringLiteral("ScrollBox_Smalls"));
+    const long Growth = PeakMemoryGrowthInProcess([&] {
+        Panel.WatchPictureGroup(Group);
+        Slide.WaitForThumbnails();
+        Box->verticalScrollBar()->setValue(Box->verticalScrollBar()->maximum());
+        Slide.WaitForThumbnails();
+    });
+    QVERIFY2(Growth >= 0 && Growth < 256 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(Growth)));
+    QCOMPARE(Slide.Count(), Count - 1);
+    const QStringList Errors = Dialogs.Texts(QStringLiteral("error"));
+    QCOMPARE(Errors.size(), 1);
+    QVERIFY2(Errors.first().contains(Huge) && Errors.first().contains(QStringLiteral("100000 × 100000")),
+        qPrintable(Errors.first()));
+    const int Thumbnail = ItemRect(Slide, 0).height();
+    QVERIFY(Slide.KeptThumbnails() > 0 && Slide.KeptThumbnails() <= 3 * Box->viewport()->height() / Thumbnail + 2);
+    QVERIFY(Near(ShownAt(*Panel.Image_Smalls(), ItemRect(Slide, Count - 2).center()), Qt::red));
 }
 
 void TestGSImageSlide::ClickOnTheStrip_data()
