@@ -1,5 +1,7 @@
 #include "mapnotes.h"
 
+#include "filesizelimit.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -77,6 +79,15 @@ TMapNotes::TMapNotes(const QString &FileNamePath)
             FState = TState::Unreadable;
             FReadError = File.errorString();
         }
+        return;
+    }
+    // Notes of a few pages are kilobytes; a file far larger is not notes
+    // and would take several times its size once decoded.
+    if (File.size() > MaxNoteFileBytes) {
+        FState = TState::Unreadable;
+        FReadError = QStringLiteral("it is %1 MB, more than the %2 MB map notes may have")
+                         .arg(File.size() >> 20)
+                         .arg(MaxNoteFileBytes >> 20);
         return;
     }
     const QByteArray Bytes = File.readAll();

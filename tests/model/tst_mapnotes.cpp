@@ -95,23 +95,30 @@ void TestMapNotes::MissingFileIsCreatedOnlyForNotes()
 
 void TestMapNotes::UnreadableFileIsNeverWrittenOver_data()
 {
-    QTest::addColumn<bool>("Folder"); // a folder takes the file's name; else a file without read permission
+    QTest::addColumn<QString>("Kind"); // what takes the file's name
     QTest::addColumn<QString>("Reason");
-    QTest::newRow("folder") << true << QString();
-    QTest::newRow("no read permission") << false << QStringLiteral("Permission denied");
+    QTest::newRow("folder") << QStringLiteral("folder") << QString();
+    QTest::newRow("no read permission") << QStringLiteral("unreadable") << QStringLiteral("Permission denied");
+    // 300 MB of zeros (a sparse file) are not notes and are not read.
+    QTest::newRow("far too large") << QStringLiteral("huge") << QStringLiteral("it is 300 MB, more than the 256 MB");
 }
 
 void TestMapNotes::UnreadableFileIsNeverWrittenOver()
 {
-    QFETCH(bool, Folder);
+    QFETCH(QString, Kind);
     QFETCH(QString, Reason);
-    if (!Folder && geteuid() == 0)
+    const bool Folder = Kind == QLatin1String("folder");
+    const bool Unreadable = Kind == QLatin1String("unreadable");
+    if (Unreadable && geteuid() == 0)
         QSKIP("root reads a file without read permission");
     TSandbox Sandbox;
     const QString File = Folder ? Sandbox.MakeDir(QStringLiteral("mapnotes.txt"))
                                 : Sandbox.WriteFile(QStringLiteral("mapnotes.txt"), "secret");
-    if (!Folder)
+    if (Unreadable)
         QVERIFY(QFile::setPermissions(File, QFileDevice::WriteOwner));
+    const qint64 HugeSize = qint64(300) << 20;
+    if (Kind == QLatin1String("huge"))
+        QVERIFY(QFile::resize(File, HugeSize));
     TMapNotes Notes(File);
     QCOMPARE(Notes.State(), TMapNotes::TState::Unreadable);
     QVERIFY(!Notes.ReadError().isEmpty());
@@ -120,10 +127,12 @@ void TestMapNotes::UnreadableFileIsNeverWrittenOver()
     QVERIFY(!Result.Ok());
     QVERIFY2(Result.Reason().contains(File), qPrintable(Result.Reason()));
     QCOMPARE(QFileInfo(File).isDir(), Folder);
-    if (!Folder) {
+    if (Unreadable) {
         QVERIFY(QFile::setPermissions(File, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(FileContent(File), QByteArray("secret"));
     }
+    if (Kind == QLatin1String("huge"))
+        QCOMPARE(QFileInfo(File).size(), HugeSize);
 }
 
 void TestMapNotes::FullDiskKeepsTheOldFile()
