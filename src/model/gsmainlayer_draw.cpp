@@ -9,10 +9,13 @@
 #include "dm.h"
 #include "kivoerror.h"
 #include "loaderrorlist.h"
+#include "pictureheader.h"
+#include "picturememory.h"
 #include "picturereader.h"
 #include "tiledpng.h"
 
 #include <QCollator>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -164,12 +167,30 @@ QStringList SortedMarkers(const TGSLayer &Layer)
     return Markers;
 }
 
+// Why the PNG layer at Path may not go to the general decoder: its PNG
+// header is damaged, or the picture is too large for memory. Empty when it
+// may, and for a file that is no PNG, which the decoder then names.
+QString PNGLayerProblem(const QString &Path)
+{
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    const TPictureHeader Header = ReadPictureHeader(File);
+    if (Header.Format != TPictureHeader::TFormat::PNG)
+        return {};
+    if (!Header.Problem.isEmpty())
+        return QStringLiteral("Cannot read the PNG layer \"%1\": %2").arg(Path, Header.Problem);
+    return PictureMemoryProblem(Path, Header.Size);
+}
+
 } // namespace
 
 void TLayerImg::DrawToBmp32(TBitmap32 &Bmp) const
 {
     if (ReadTiledPNG(PNGImageFileNamePath, Bmp, TPNGPixels::AsStored))
         return;
+    if (const QString Problem = PNGLayerProblem(PNGImageFileNamePath); !Problem.isEmpty())
+        throw EKivoError(Problem);
     QImageReader Reader(PNGImageFileNamePath, "png");
     PreparePictureReader(Reader);
     const QImage Image = Reader.read();
