@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     }
     TLayerGroupMgmt Again(Layers, MapSize, {});
     Again.ActualizeActualCondition();
-    FuzzCheckSame(Again.GetDirection_ClickCoordXY(1), QStringLiteral("12-34"), "a stored click position reads back changed");
+    FuzzCheckSame(
+        Again.GetDirection_ClickCoordXY(1), QStringLiteral("12-34"), "a stored click position reads back changed");
     FuzzCheckSame(Summary(Again, false), Before, "storing a click position changed the map");
     return 0;
 }

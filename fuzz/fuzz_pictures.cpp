@@ -61,8 +61,7 @@ void LoadAsBitmaps(const QString &File)
     try {
         if (LoadJPEGToBitmap(&Background, File))
             FuzzCheck(HasSize(Background, *Size), "a background decodes to another size than its header gives");
-    } catch (const EKivoError &) {
-    }
+    } catch (const EKivoError &) { }
     TBitmap32 Graphic;
     if (LoadPNGToBitmap(&Graphic, File))
         FuzzCheck(HasSize(Graphic, *Size), "a graphic decodes to another size than its header gives");
@@ -75,8 +74,7 @@ void LoadAsBitmaps(const QString &File)
     try {
         Layer.DrawToBmp32(Drawn);
         FuzzCheck(HasSize(Drawn, *Size), "a PNG layer decodes to another size than its header gives");
-    } catch (const EKivoError &) {
-    }
+    } catch (const EKivoError &) { }
 }
 
 } // namespace

@@ -51,8 +51,7 @@ void LoadEveryPreset(TXMLPreset &Store, const QStringList &Names)
     for (const QString &Name : Names) {
         try {
             Store.LoadPreset(EditorSection, Name, false);
-        } catch (const EKivoError &) {
-        }
+        } catch (const EKivoError &) { }
     }
 }
 
@@ -68,8 +67,8 @@ void SaveLoadDelete(TXMLPreset &Store, const QStringList &Before)
     Store.AddPresetAdditionalValueRecordS(QStringLiteral("text"), {});
     Store.AddPresetAdditionalValueRecordI(QStringLiteral("number"), 0);
     FuzzCheck(Store.LoadPreset(EditorSection, FuzzPreset, false), "a saved preset does not load");
-    FuzzCheck(Store.GetPresetAdditionalValueRecordByID(QStringLiteral("text"))->ValueStr
-            == QStringLiteral("a <b> & \"c\""),
+    FuzzCheck(
+        Store.GetPresetAdditionalValueRecordByID(QStringLiteral("text"))->ValueStr == QStringLiteral("a <b> & \"c\""),
         "a saved text comes back changed");
     FuzzCheck(Store.GetPresetAdditionalValueRecordByID(QStringLiteral("number"))->ValueInt == -17,
         "a saved number comes back changed");

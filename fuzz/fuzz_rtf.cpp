@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     const TRtfReading Reading = ReadRtf(Written, Again);
     FuzzCheck(Reading.WasRtf, "the written note is not read as RTF");
     FuzzCheck(!Reading.DroppedContent, "the written note holds content that reading drops");
-    FuzzCheckSame(QString::fromLatin1(WriteRtf(Again)), QString::fromLatin1(Written),
-        "a note read and written again changed");
+    FuzzCheckSame(
+        QString::fromLatin1(WriteRtf(Again)), QString::fromLatin1(Written), "a note read and written again changed");
     return 0;
 }

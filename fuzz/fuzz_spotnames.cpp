@@ -69,7 +69,8 @@ void ParseAsSpots(const QString &Name)
     const TQuickSpotPicture Quick(Folder + Name + QStringLiteral(".jpg"), false);
     WholeCaption(Quick);
     CheckRenaming(Quick,
-        TQuickSpotPicture(Folder + SpotNameWithCaption(Quick, QStringLiteral("renamed")) + QStringLiteral(".jpg"), false));
+        TQuickSpotPicture(
+            Folder + SpotNameWithCaption(Quick, QStringLiteral("renamed")) + QStringLiteral(".jpg"), false));
 }
 
 // The main layer's folder with one embedded-graphic marker, one quick spot
