@@ -5,7 +5,8 @@
 #include <QtTest>
 
 // Reading the program's XML files: a file nested far deeper than any file
-// of the program is refused before a document is built.
+// of the program is refused before a document is built; writing: a document
+// that would not read back is not written.
 class TestXmlUtils : public QObject
 {
     Q_OBJECT
@@ -13,6 +14,7 @@ class TestXmlUtils : public QObject
 private slots:
     void NestingDepth_data();
     void NestingDepth();
+    void DocumentThatWouldNotReadBackIsNotWritten();
 };
 
 namespace {
@@ -50,6 +52,22 @@ void TestXmlUtils::NestingDepth()
         QCOMPARE(Error.Message(),
             QStringLiteral("\"%1\" is not read: its elements are nested more than 256 levels deep").arg(File));
     }
+}
+
+// The reader takes a NUL in a processing instruction at the very start of
+// the file; after the declaration that the writer puts first, it would not.
+void TestXmlUtils::DocumentThatWouldNotReadBackIsNotWritten()
+{
+    TSandbox Sandbox;
+    const QByteArray Content("<?x\0?><gslayer>\n<caption>a</caption>\n</gslayer>", 47);
+    const QString File = Sandbox.WriteFile(QStringLiteral("config.xml"), Content);
+    QDomDocument Document = LoadXmlDocument(File);
+    SetElementText(Document.documentElement().firstChildElement(QStringLiteral("caption")), QStringLiteral("b"));
+    const TWriteResult Result = SaveXmlDocument(Document, File);
+    QVERIFY(!Result.Ok());
+    QVERIFY2(
+        Result.Why().startsWith(QStringLiteral("the document would not read back as XML")), qPrintable(Result.Why()));
+    QCOMPARE(FileContent(File), Content);
 }
 
 QTEST_GUILESS_MAIN(TestXmlUtils)
