@@ -28,6 +28,7 @@ private slots:
     void HeaderBehindBigCommentsStreams();
     void PictureOverTheDefaultLimitDecodes();
     void PictureTooLargeForMemoryIsRefused();
+    void LargestSizesAreRefused();
     void DamagedHeaderNamesFileAndProblem_data();
     void DamagedHeaderNamesFileAndProblem();
     void ChunkPastTheEndIsRefusedBeforeDecoding();
@@ -201,6 +202,19 @@ void TestPictureReader::PictureTooLargeForMemoryIsRefused()
     } catch (const EKivoError &Error) {
         QCOMPARE(Error.Message(), Expected);
     }
+}
+
+// Sides at the end of the range that a header may give multiply beyond 64
+// bits: the memory they need is not taken for small.
+void TestPictureReader::LargestSizesAreRefused()
+{
+    TSandbox Sandbox;
+    const QString Path = Sandbox.WriteFile(QStringLiteral("huge.png"), PngHeaderOnly(0x7FFFFFFF, 0x7FFFFFFF));
+    const TPictureSize Size = PictureSize(Path, TPictureKind::MapPicture);
+    QVERIFY(!Size.Ok());
+    QVERIFY2(Size.Error.contains(QStringLiteral("2147483647 × 2147483647 pixels")), qPrintable(Size.Error));
+    QVERIFY(!MapLayersMemoryProblem(QStringLiteral("Map"), QSize(0x7FFFFFFF, 0x7FFFFFFF), 3).isEmpty());
+    QVERIFY(!MapLayersMemoryProblem(QStringLiteral("Map"), QSize(0x40000000, 0x40000000), 3).isEmpty());
 }
 
 void TestPictureReader::DamagedHeaderNamesFileAndProblem_data()
