@@ -125,6 +125,15 @@ void TXmlText::Locate(int Depth)
             && Reader.documentEncoding().compare(QLatin1String("utf-8"), Qt::CaseInsensitive) != 0)
             throw EKivoError(QStringLiteral("\"%1\" is not read: it declares the encoding %2, not UTF-8")
                                  .arg(FFileNamePath, Reader.documentEncoding().toString()));
+        // The stream reader lets a document type declaration pass inside
+        // the document element, where the settings' own reader refuses it.
+        if (Token == QXmlStreamReader::DTD && !FRoot.Name.isEmpty())
+            throw EKivoError(
+                QStringLiteral("\"%1\" is not valid XML: a document type declaration after the document element's "
+                               "start (line %2, column %3)")
+                    .arg(FFileNamePath)
+                    .arg(Reader.lineNumber())
+                    .arg(Reader.columnNumber()));
         if (Token == QXmlStreamReader::StartElement && ++Level <= Depth) {
             TXmlSpan &Span = Open.empty() ? FRoot : Open.back()->Children.emplace_back();
             Span.Name = Reader.qualifiedName().toString();

@@ -62,7 +62,7 @@ TBitmapReading ReadJPEGOnWorker(const QString &FileName)
 
 bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName)
 {
-    if (!Bitmap)
+    if (!Bitmap || !PictureSize(FileName, TPictureKind::MapPicture).Ok())
         return false;
     QImageReader Reader(FileName, "png");
     PreparePictureReader(Reader);

@@ -33,7 +33,8 @@ struct TBitmapReading
 // LoadJPEGToBitmap does; the bitmap is empty when the file does not exist.
 TBitmapReading ReadJPEGOnWorker(const QString &FileName);
 
-// Reads the PNG FileName with its alpha channel into Bitmap; false on any error.
+// Reads the PNG FileName with its alpha channel into Bitmap; false on any
+// error, and for a picture whose header PictureSize refuses.
 bool LoadPNGToBitmap(TBitmap32 *Bitmap, const QString &FileName);
 
 // Writes Bitmap as a PNG layer (pngwriter.h: 8-bit RGBA, deflated on

@@ -167,15 +167,20 @@ QStringList SortedMarkers(const TGSLayer &Layer)
     return Markers;
 }
 
-// Whether the picture at FileNamePath is too large for memory, judged from
-// its header alone; empty when it fits or the header tells no size.
-QString MemoryProblemFromHeader(const QString &FileNamePath)
+// Why the PNG layer at Path may not go to the general decoder: its PNG
+// header is damaged, or the picture is too large for memory. Empty when it
+// may, and for a file that is no PNG, which the decoder then names.
+QString PNGLayerProblem(const QString &Path)
 {
-    QFile File(FileNamePath);
-    if (!File.open(QIODevice::ReadOnly))
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
-    const QSize Size = ReadPictureHeader(File).Size;
-    return Size.isValid() ? PictureMemoryProblem(FileNamePath, Size) : QString();
+    const TPictureHeader Header = ReadPictureHeader(File);
+    if (Header.Format != TPictureHeader::TFormat::PNG)
+        return {};
+    if (!Header.Problem.isEmpty())
+        return QStringLiteral("Cannot read the PNG layer \"%1\": %2").arg(Path, Header.Problem);
+    return PictureMemoryProblem(Path, Header.Size);
 }
 
 } // namespace
@@ -184,9 +189,8 @@ void TLayerImg::DrawToBmp32(TBitmap32 &Bmp) const
 {
     if (ReadTiledPNG(PNGImageFileNamePath, Bmp, TPNGPixels::AsStored))
         return;
-    const QString SizeProblem = MemoryProblemFromHeader(PNGImageFileNamePath);
-    if (!SizeProblem.isEmpty())
-        throw EKivoError(SizeProblem);
+    if (const QString Problem = PNGLayerProblem(PNGImageFileNamePath); !Problem.isEmpty())
+        throw EKivoError(Problem);
     QImageReader Reader(PNGImageFileNamePath, "png");
     PreparePictureReader(Reader);
     const QImage Image = Reader.read();

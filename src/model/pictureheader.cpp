@@ -147,10 +147,35 @@ TPictureHeader TJPEGScanner::Damaged()
     return FHeader;
 }
 
+// Why a chunk from Start on runs past the end of the file; empty when every
+// chunk up to IEND ends inside it. A decoder reserves the memory a chunk
+// claims before it reads the chunk, so a few damaged bytes could make it
+// ask for gigabytes. Only the lengths are read, the contents are skipped;
+// a stream of unknown size is not checked.
+QString ChunkProblem(QIODevice &Device, qint64 Start)
+{
+    if (Device.isSequential())
+        return {};
+    const qint64 End = Device.size();
+    for (qint64 At = Start; At < End;) {
+        uchar Bytes[8];
+        if (!Device.seek(At) || Device.read(reinterpret_cast<char *>(Bytes), 8) != 8)
+            return {};
+        const qint64 Next = At + 12 + qint64(qFromBigEndian<quint32>(Bytes));
+        if (Next > End)
+            return QStringLiteral("the PNG chunk at byte %1 runs past the end of the file").arg(At);
+        if (QByteArrayView(reinterpret_cast<const char *>(Bytes) + 4, 4) == "IEND")
+            return {};
+        At = Next;
+    }
+    return {};
+}
+
 // The IHDR chunk follows the signature: length 13, "IHDR", width, height.
 TPictureHeader ReadPNGHeader(QIODevice &Device)
 {
     TPictureHeader Header { TFormat::PNG, {}, 1, {}, false };
+    const qint64 ChunksStart = Device.pos();
     const QByteArray Chunk = Device.read(16);
     if (Chunk.size() < 16) {
         Header.Problem = QStringLiteral("the file ends inside the PNG header");
@@ -165,6 +190,8 @@ TPictureHeader ReadPNGHeader(QIODevice &Device)
     const quint32 Height = qFromBigEndian<quint32>(Bytes + 12);
     Header.Problem = SizeProblem("PNG", Width, Height);
     Header.NoPixels = Width == 0 || Height == 0;
+    if (Header.Problem.isEmpty())
+        Header.Problem = ChunkProblem(Device, ChunksStart);
     if (Header.Problem.isEmpty())
         Header.Size = QSize(int(Width), int(Height));
     return Header;

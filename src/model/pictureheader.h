@@ -21,5 +21,7 @@ struct TPictureHeader
 };
 
 // Reads the header at the current position of Device. Format stays Unknown
-// (and Problem empty) for a file that is neither JPEG nor PNG.
+// (and Problem empty) for a file that is neither JPEG nor PNG. Of a PNG on
+// a device of known size, the length of every chunk is checked too: one
+// that runs past the end of the file is a Problem.
 TPictureHeader ReadPictureHeader(QIODevice &Device);

@@ -2,12 +2,14 @@
 
 #include <QImageReader>
 
+#include <limits>
 #include <mutex>
 #include <unistd.h>
 
 namespace {
 
 constexpr qint64 BytesPerPixel = 4;
+constexpr qint64 MaxBytes = std::numeric_limits<qint64>::max();
 constexpr qint64 MB = qint64(1) << 20;
 constexpr double GB = double(qint64(1) << 30);
 
@@ -23,9 +25,12 @@ qint64 PhysicalMemoryBytes()
     return qint64(sysconf(_SC_PHYS_PAGES)) * qint64(sysconf(_SC_PAGESIZE));
 }
 
+// Sides of up to 2^31 pixels may multiply to more bytes than 64 bits hold:
+// such a picture needs the most there is.
 qint64 PictureMemoryBytes(QSize Size)
 {
-    return qint64(Size.width()) * qint64(Size.height()) * BytesPerPixel;
+    const qint64 Pixels = qint64(Size.width()) * qint64(Size.height());
+    return Pixels > MaxBytes / BytesPerPixel ? MaxBytes : Pixels * BytesPerPixel;
 }
 
 QString PictureMemoryProblem(const QString &FileNamePath, QSize Size)
@@ -45,9 +50,10 @@ QString PictureMemoryProblem(const QString &FileNamePath, QSize Size)
 QString MapLayersMemoryProblem(const QString &MapName, QSize Size, int Layers)
 {
     const qint64 Physical = PhysicalMemoryBytes();
-    const qint64 Needed = PictureMemoryBytes(Size) * Layers;
-    if (Needed <= Physical / 4 * 3)
+    const qint64 Picture = PictureMemoryBytes(Size);
+    if (Layers <= 0 || Picture <= Physical / 4 * 3 / Layers)
         return {};
+    const qint64 Needed = Picture > MaxBytes / Layers ? MaxBytes : Picture * Layers;
     return QStringLiteral("The map \"%1\" is %2 × %3 pixels; showing it would need %4 of memory, and this "
                           "machine has %5. It is not shown.")
         .arg(MapName)

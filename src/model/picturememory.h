@@ -8,7 +8,7 @@
 // machine's physical memory, so that a converted copy still fits beside it.
 
 qint64 PhysicalMemoryBytes();
-qint64 PictureMemoryBytes(QSize Size);
+qint64 PictureMemoryBytes(QSize Size); // saturates at the largest qint64
 
 // Empty when a picture of Size fits; else a message that names
 // FileNamePath, its size, the memory it would need and the machine's.

@@ -437,8 +437,11 @@ void TRtfReader::FontTableText(QByteArrayView Bytes)
     }
 }
 
+// Control characters are no part of a font's name; written back, they would
+// be left out.
 void TRtfReader::EndFontName()
 {
+    FFontName.removeIf([](QChar Char) { return Char.unicode() < 0x20 || Char.unicode() == 0x7F; });
     const QString Name = FFontName.trimmed();
     FFontName.clear();
     if (!Name.isEmpty())

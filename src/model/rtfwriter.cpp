@@ -157,11 +157,18 @@ QByteArray Body(const QTextDocument &Document, TRtfTables &Tables)
         Rtf += AlignmentWord(Block.blockFormat().alignment());
         Rtf += ' ';
         for (auto Fragment = Block.begin(); !Fragment.atEnd(); ++Fragment) {
+            // A run of characters that RTF does not carry (control
+            // characters, objects) leaves no text, so it sets no format:
+            // read back, it would not be there to give one.
+            QByteArray Text;
+            AppendEscaped(Fragment.fragment().text(), Text);
+            if (Text.isEmpty())
+                continue;
             const TNoteRunFormat Run = NoteRunFormat(Fragment.fragment().charFormat(), Document);
             if (Written != Run)
                 Rtf += RunWords(Run, Tables);
             Written = Run;
-            AppendEscaped(Fragment.fragment().text(), Rtf);
+            Rtf += Text;
         }
         Rtf += "\\par\r\n";
     }

@@ -72,6 +72,13 @@ TWriteResult SaveXmlDocument(const QDomDocument &Document, const QString &FileNa
     if (First.isProcessingInstruction() && First.nodeName() == QLatin1String("xml"))
         Copy.removeChild(First);
     const QByteArray Bytes = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + Copy.toByteArray(1);
+    // Qt's DOM takes in a few things it then writes raw and cannot read
+    // again (a NUL in a processing instruction at the start of the file):
+    // such a document is not written, so the file stays readable.
+    QString Error;
+    if (!QDomDocument().setContent(Bytes, &Error))
+        return TWriteResult::Failure(
+            FileNamePath, QStringLiteral("the document would not read back as XML (%1)").arg(Error));
     return WriteFileAtomically(FileNamePath, Bytes);
 }
 

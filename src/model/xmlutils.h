@@ -19,7 +19,8 @@ QDomDocument LoadXmlDocument(const QString &FileNamePath);
 // Writes Document as UTF-8 with the declaration <?xml version="1.0"
 // encoding="utf-8"?>, indented by one blank per level, through the write
 // service: a failed write leaves the old file as it was, and an unchanged
-// document does not touch the file.
+// document does not touch the file. A document whose text would not read
+// back as XML is refused without writing.
 TWriteResult SaveXmlDocument(const QDomDocument &Document, const QString &FileNamePath);
 
 // A new document holding only an empty document element named Name.

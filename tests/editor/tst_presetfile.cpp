@@ -161,6 +161,9 @@ void TestPresetFile::UnreadableFileIsNotTouched_data()
 
     QTest::newRow("not well-formed") << Declaration + "<kivo><layereditor><presets></layereditor></kivo>"
                                      << "is not valid XML";
+    QTest::newRow("document type inside the document element")
+        << Declaration + "<kivo><layereditor><presets/><!DOCTYPE x [<!ENTITY e \"v\">]></layereditor></kivo>"
+        << "is not valid XML";
     QTest::newRow("Latin-1 bytes") << Declaration
             + "<kivo><config><mapfolder>Stra\xDF"
               "e</mapfolder></config><layereditor><presets/></layereditor></kivo>"

@@ -4,11 +4,13 @@
 #include "model/bitmap32.h"
 #include "model/bitmapio.h"
 #include "model/kivoerror.h"
+#include "model/layerimg.h"
 #include "model/map.h"
 #include "model/picturememory.h"
 #include "model/picturereader.h"
 
 #include <QImageReader>
+#include <QtEndian>
 #include <QtTest>
 
 // Reading pictures: sizes from the header in constant memory, photos turned
@@ -26,8 +28,10 @@ private slots:
     void HeaderBehindBigCommentsStreams();
     void PictureOverTheDefaultLimitDecodes();
     void PictureTooLargeForMemoryIsRefused();
+    void LargestSizesAreRefused();
     void DamagedHeaderNamesFileAndProblem_data();
     void DamagedHeaderNamesFileAndProblem();
+    void ChunkPastTheEndIsRefusedBeforeDecoding();
 };
 
 namespace {
@@ -67,6 +71,16 @@ bool ShowsQuadrantsUpright(const QImage &Image)
         if (!Near(Image.pixel(Centres[I]), QuadrantColours[I]))
             return false;
     return true;
+}
+
+// Png with a text chunk before its IEND chunk that claims Length bytes of
+// which it holds a few.
+QByteArray WithClaimingTextChunk(const QByteArray &Png, quint32 Length)
+{
+    QByteArray Chunk(4, '\0');
+    qToBigEndian(Length, Chunk.data());
+    Chunk += QByteArray("tEXtComment\0a few bytes", 23);
+    return Png.left(Png.size() - 12) + Chunk + Png.right(12);
 }
 
 } // namespace
@@ -190,6 +204,19 @@ void TestPictureReader::PictureTooLargeForMemoryIsRefused()
     }
 }
 
+// Sides at the end of the range that a header may give multiply beyond 64
+// bits: the memory they need is not taken for small.
+void TestPictureReader::LargestSizesAreRefused()
+{
+    TSandbox Sandbox;
+    const QString Path = Sandbox.WriteFile(QStringLiteral("huge.png"), PngHeaderOnly(0x7FFFFFFF, 0x7FFFFFFF));
+    const TPictureSize Size = PictureSize(Path, TPictureKind::MapPicture);
+    QVERIFY(!Size.Ok());
+    QVERIFY2(Size.Error.contains(QStringLiteral("2147483647 × 2147483647 pixels")), qPrintable(Size.Error));
+    QVERIFY(!MapLayersMemoryProblem(QStringLiteral("Map"), QSize(0x7FFFFFFF, 0x7FFFFFFF), 3).isEmpty());
+    QVERIFY(!MapLayersMemoryProblem(QStringLiteral("Map"), QSize(0x40000000, 0x40000000), 3).isEmpty());
+}
+
 void TestPictureReader::DamagedHeaderNamesFileAndProblem_data()
 {
     QTest::addColumn<QByteArray>("Content");
@@ -213,6 +240,11 @@ void TestPictureReader::DamagedHeaderNamesFileAndProblem_data()
     QTest::newRow("png height 0") << PngHeaderOnly(40, 0) << "the PNG header gives an impossible size of 40 × 0";
     QTest::newRow("png over int") << PngHeaderOnly(0x80000000u, 1)
                                   << "the PNG header gives an impossible size of 2147483648 × 1";
+    const QByteArray Png = Encoded(Plain(40, 30), "png");
+    QTest::newRow("png chunk past the end") << WithClaimingTextChunk(Png,
+        1929379877) << QStringLiteral("the PNG chunk at byte %1 runs past the end of the file").arg(Png.size() - 12);
+    QTest::newRow("png IHDR past the end")
+        << PngHeaderOnly(40, 30).left(30) << "the PNG chunk at byte 8 runs past the end of the file";
     QTest::newRow("bmp cut in its header") << Encoded(Plain(33, 21), "bmp").left(20) << "its header is damaged";
 }
 
@@ -233,6 +265,32 @@ void TestPictureReader::DamagedHeaderNamesFileAndProblem()
     } catch (const EKivoError &Error) {
         QCOMPARE(Error.Message(), Expected);
     }
+}
+
+// A PNG of a few hundred bytes whose text chunk after the pixels claims
+// 1.8 GB, in 16 bits a channel so that only the general decoder takes it:
+// every reader refuses it from its header, before a decoder reserves the
+// memory the chunk claims.
+void TestPictureReader::ChunkPastTheEndIsRefusedBeforeDecoding()
+{
+    TSandbox Sandbox;
+    QImage Gray(5, 3, QImage::Format_Grayscale16);
+    Gray.fill(Qt::gray);
+    const QString Path
+        = Sandbox.WriteFile(QStringLiteral("layer.png"), WithClaimingTextChunk(Encoded(Gray, "png"), 1929379877));
+    const long Growth = PeakMemoryGrowthInChild([&] {
+        TBitmap32 Bitmap;
+        TLayerImg Layer;
+        Layer.PNGImageFileNamePath = Path;
+        try {
+            Layer.DrawToBmp32(Bitmap);
+            _exit(2);
+        } catch (const EKivoError &) { }
+        if (ReadPicture(Path, TPictureKind::MapPicture).Ok() || LoadPNGToBitmap(&Bitmap, Path))
+            _exit(2);
+    });
+    QVERIFY2(Growth >= 0, "a reader in the child took the damaged PNG");
+    QVERIFY2(Growth < 65536, qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(Growth)));
 }
 
 QTEST_GUILESS_MAIN(TestPictureReader)

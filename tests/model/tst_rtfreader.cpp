@@ -86,6 +86,8 @@ void TestRtfReader::Snippets_data()
         "\\f0\\'82\\'a0\\f1\\'c4\\'e3}") << QStringLiteral("[あ]{M}[你]{S}");
     QTest::newRow("raw high bytes follow the code page")
         << Rtf("\xe4\xfc", "\\ansi\\ansicpg1252") << QStringLiteral("[äü]");
+    QTest::newRow("control characters are no part of a font name")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Cour\\'01ier New\\'7f;}}\\f0 x}") << QStringLiteral("[x]{Courier New}");
     QTest::newRow("font name in its charset")
         << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset204 \\'c0\\'f0\\'e8\\'e0\\'eb;}}\\f0 x}")
         << QStringLiteral("[x]{Ариал}");

@@ -23,6 +23,8 @@ private slots:
     void RoundTrip_data();
     void RoundTrip();
     void FormattingIsWrittenOnlyWhereItChanges();
+    void ANoteReadAndWrittenAgainStaysTheSame_data();
+    void ANoteReadAndWrittenAgainStaysTheSame();
 };
 
 namespace {
@@ -162,6 +164,31 @@ void TestRtfWriter::FormattingIsWrittenOnlyWhereItChanges()
     QCOMPARE(Rtf.count("\\plain"), 2);
     QVERIFY2(Rtf.contains("{\\colortbl ;}"), Rtf.constData());
     QVERIFY2(Rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0"), Rtf.constData());
+}
+
+// Notes whose first writing dropped what RTF does not carry: read back and
+// written again, they give the same bytes, so saving an unchanged note
+// leaves its file alone.
+void TestRtfWriter::ANoteReadAndWrittenAgainStaysTheSame_data()
+{
+    QTest::addColumn<QByteArray>("Note");
+    QTest::newRow("paragraph of a NUL alone") << QByteArray(1, '\0');
+    QTest::newRow("control characters between words") << QByteArray("a\x01\x02"
+                                                                    "b\n\x7f\nc");
+    QTest::newRow("control characters in a font name")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 \\'7f;}{\\f1 Ari\\'01al;}}\\f0 x\\f1 y}");
+    QTest::newRow("font table of a DEL after text") << QByteArray("{\\rtf\\{\\fonttbl\x7f}");
+}
+
+void TestRtfWriter::ANoteReadAndWrittenAgainStaysTheSame()
+{
+    QFETCH(QByteArray, Note);
+    QTextDocument First;
+    ReadRtf(Note, First);
+    const QByteArray Written = WriteRtf(First);
+    QTextDocument Second;
+    ReadRtf(Written, Second);
+    QCOMPARE(WriteRtf(Second), Written);
 }
 
 QTEST_MAIN(TestRtfWriter)

@@ -7,7 +7,8 @@
 #include <QtTest>
 
 // Reading the program's XML files: a file nested far deeper or one far
-// larger than any file of the program is refused before a document is built.
+// larger than any file of the program is refused before a document is built;
+// writing: a document that would not read back is not written.
 class TestXmlUtils : public QObject
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ private slots:
     void NestingDepth();
     void FileSize_data();
     void FileSize();
+    void DocumentThatWouldNotReadBackIsNotWritten();
 };
 
 namespace {
@@ -84,6 +86,22 @@ void TestXmlUtils::FileSize()
         QVERIFY2(
             Error.Message().startsWith(QStringLiteral("\"%1\" %2").arg(File, Problem)), qPrintable(Error.Message()));
     }
+}
+
+// The reader takes a NUL in a processing instruction at the very start of
+// the file; after the declaration that the writer puts first, it would not.
+void TestXmlUtils::DocumentThatWouldNotReadBackIsNotWritten()
+{
+    TSandbox Sandbox;
+    const QByteArray Content("<?x\0?><gslayer>\n<caption>a</caption>\n</gslayer>", 47);
+    const QString File = Sandbox.WriteFile(QStringLiteral("config.xml"), Content);
+    QDomDocument Document = LoadXmlDocument(File);
+    SetElementText(Document.documentElement().firstChildElement(QStringLiteral("caption")), QStringLiteral("b"));
+    const TWriteResult Result = SaveXmlDocument(Document, File);
+    QVERIFY(!Result.Ok());
+    QVERIFY2(
+        Result.Why().startsWith(QStringLiteral("the document would not read back as XML")), qPrintable(Result.Why()));
+    QCOMPARE(FileContent(File), Content);
 }
 
 QTEST_GUILESS_MAIN(TestXmlUtils)
