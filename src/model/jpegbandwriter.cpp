@@ -2,8 +2,7 @@
 
 #include "jpegsetup.h"
 
-#include <QBuffer>
-#include <QIODevice>
+#include <QByteArray>
 #include <QImage>
 
 #include <csetjmp>
@@ -24,7 +23,7 @@ struct TJpegBandWriter::TState
     jpeg_error_mgr Errors {};
     jpeg_destination_mgr Destination {};
     std::jmp_buf Jump;
-    QIODevice *Device = nullptr;
+    QByteArray *Output = nullptr;
     std::vector<JOCTET> Buffer = std::vector<JOCTET>(BufferBytes);
     QString Error;
 
@@ -37,16 +36,8 @@ struct TJpegBandWriter::TState
         Call();
     }
 
-    // Writes the buffer's first Bytes to the device; after a failure the
-    // encoded bytes are dropped.
-    void Send(size_t Bytes)
-    {
-        if (!Error.isEmpty() || Bytes == 0)
-            return;
-        const qint64 Written = Device->write(reinterpret_cast<const char *>(Buffer.data()), qint64(Bytes));
-        if (Written != qint64(Bytes))
-            Error = Written < 0 ? Device->errorString() : QStringLiteral("only part of the data was written");
-    }
+    // Appends the buffer's first Bytes to the output.
+    void Send(size_t Bytes) { Output->append(reinterpret_cast<const char *>(Buffer.data()), qsizetype(Bytes)); }
 
     static TState &Of(j_common_ptr Info) { return *static_cast<TState *>(Info->client_data); }
     static TState &Of(j_compress_ptr Info) { return *static_cast<TState *>(Info->client_data); }
@@ -78,10 +69,10 @@ struct TJpegBandWriter::TState
     }
 };
 
-TJpegBandWriter::TJpegBandWriter(QIODevice &Device, const QImage &Picture, int Quality)
+TJpegBandWriter::TJpegBandWriter(QByteArray &Output, const QImage &Picture, int Quality)
     : F(std::make_unique<TState>())
 {
-    F->Device = &Device;
+    F->Output = &Output;
     F->Info.err = jpeg_std_error(&F->Errors);
     F->Errors.error_exit = TState::ErrorExit;
     F->Info.client_data = F.get();
@@ -125,9 +116,7 @@ QByteArray EncodeJpeg(const QImage &Picture, int Quality, QString &Error)
     for (int Y = 0; Y < Pixels.height(); ++Y)
         Rows.push_back(reinterpret_cast<const QRgb *>(Pixels.constScanLine(Y)));
     QByteArray Jpeg;
-    QBuffer Buffer(&Jpeg);
-    Buffer.open(QIODevice::WriteOnly);
-    TJpegBandWriter Writer(Buffer, Pixels, Quality);
+    TJpegBandWriter Writer(Jpeg, Pixels, Quality);
     Writer.WriteRows(Rows.data(), int(Rows.size()));
     Error = Writer.Finish();
     return Error.isEmpty() ? Jpeg : QByteArray();

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class QIODevice;
+class QByteArray;
 class QImage;
 
 // A baseline JPEG of a picture whose rows are handed over a few at a time,
@@ -15,14 +15,14 @@ class QImage;
 // QImageWriter at the same quality (Qt using the same libjpeg): colour in
 // 4:2:0 YCbCr with the standard Huffman tables, and in the header the
 // picture's resolution, its texts (one comment "Key: Value" each) and its
-// colour profile. The bytes go to Device as they are encoded; the first
-// write that fails stops the encoding, and Finish tells why.
+// colour profile. The bytes are appended to Output, in memory, as they are
+// encoded; files are written from there through the write service.
 class TJpegBandWriter
 {
 public:
     // Begins the file of a picture of Picture's size, resolution, texts and
     // colour space; its pixels come with WriteRows.
-    TJpegBandWriter(QIODevice &Device, const QImage &Picture, int Quality);
+    TJpegBandWriter(QByteArray &Output, const QImage &Picture, int Quality);
     ~TJpegBandWriter();
 
     TJpegBandWriter(const TJpegBandWriter &) = delete;
@@ -31,8 +31,8 @@ public:
     // Encodes the picture's next Count rows, each its width of 32-bit
     // pixels 0xAARRGGBB whose alpha is ignored.
     void WriteRows(const QRgb *const *Rows, int Count);
-    // Ends the file once every row is written: empty when all of it was
-    // written, else why not.
+    // Ends the file once every row is written: empty when it is complete,
+    // else why not (libjpeg's error, such as rows missing).
     QString Finish();
 
 private:

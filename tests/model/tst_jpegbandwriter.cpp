@@ -128,15 +128,14 @@ void TestJpegBandWriter::SameBytesAsImageWriter()
     QFETCH(int, BandRows);
     QFETCH(QString, Metadata);
     const QImage Image = Picture(Size, Metadata);
-    QBuffer Buffer;
-    Buffer.open(QIODevice::WriteOnly);
-    TJpegBandWriter Writer(Buffer, Image, Quality);
+    QByteArray Encoded;
+    TJpegBandWriter Writer(Encoded, Image, Quality);
     WriteInBands(Writer, Image, BandRows);
     QCOMPARE(Writer.Finish(), QString());
     const QByteArray Expected = ImageWriterBytes(Image);
     QVERIFY(!Expected.isEmpty());
-    QCOMPARE(Buffer.data().size(), Expected.size());
-    QVERIFY(Buffer.data() == Expected);
+    QCOMPARE(Encoded.size(), Expected.size());
+    QVERIFY(Encoded == Expected);
 }
 
 void TestJpegBandWriter::FailureIsTold_data()
@@ -145,8 +144,6 @@ void TestJpegBandWriter::FailureIsTold_data()
     QTest::addColumn<qint64>("Capacity");
     QTest::addColumn<int>("MissingRows");
     QTest::addColumn<QString>("Error");
-    QTest::newRow("no space at all") << false << qint64(0) << 0 << "No space left on device";
-    QTest::newRow("space runs out half way") << false << qint64(100000) << 0 << "No space left on device";
     QTest::newRow("the last rows never come") << false << qint64(1 << 30) << 10 << "too few scanlines";
     QTest::newRow("stripes, no space at all") << true << qint64(0) << 0 << "No space left on device";
     QTest::newRow("stripes, space runs out half way") << true << qint64(100000) << 0 << "No space left on device";
@@ -169,7 +166,8 @@ void TestJpegBandWriter::FailureIsTold()
         WriteInBands(Writer, Handed, 64);
         Why = Writer.Finish(Device);
     } else {
-        TJpegBandWriter Writer(Device, Image, Quality);
+        QByteArray Encoded;
+        TJpegBandWriter Writer(Encoded, Image, Quality);
         WriteInBands(Writer, Handed, 64);
         Why = Writer.Finish();
     }
