@@ -252,6 +252,7 @@ private:
     QSize ExportSize() const;
     TComposeOptions ExportOptions() const;
     void ExportJpeg(const QString &File);
+    QString WriteExportedJpeg(const QString &File);
     std::optional<TBitmap32> Snapshot();
     void CreateLayerControl();
     void FreeLayerControl();

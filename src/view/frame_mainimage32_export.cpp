@@ -90,11 +90,21 @@ TComposeOptions TFrame_MainImage32::ExportOptions() const
     return Options;
 }
 
+// Every failure of the export is told with its reason, an existing file
+// left as it was. The box comes once the export has ended, as user input
+// reaches no dialog while the map view draws.
+void TFrame_MainImage32::ExportJpeg(const QString &File)
+{
+    const QString Problem = WriteExportedJpeg(File);
+    if (!Problem.isEmpty())
+        Dialogs().ShowError(Problem);
+}
+
 // The export composes the map as kivo-cli renders it, over the background
 // the view holds, showing its progress as a draw does: one step for each
 // group, then one for each row encoded. A draw is not started meanwhile.
-// Every failure is told with its reason, an existing file left as it was.
-void TFrame_MainImage32::ExportJpeg(const QString &File)
+// Why it failed, or empty when it was written or stopped by the user.
+QString TFrame_MainImage32::WriteExportedJpeg(const QString &File)
 {
     const TDrawingScope Scope(FDrawing, FDrawStopAsked);
     FDrawProgressFormat = QStringLiteral("Saving the map: %v of %m layer groups and rows");
@@ -114,13 +124,12 @@ void TFrame_MainImage32::ExportJpeg(const QString &File)
     };
     try {
         const TWriteResult Result = WriteComposedMapJpeg(File, Compose);
-        if (!Result.Ok())
-            Dialogs().ShowError(Result.Reason());
+        return Result.Ok() ? QString() : Result.Reason();
     } catch (const EKivoError &Error) {
-        Dialogs().ShowError(Error.Message());
+        return Error.Message();
     } catch (const std::bad_alloc &) {
-        Dialogs().ShowError(QStringLiteral("Cannot write \"%1\": not enough memory to compose the map").arg(File));
+        return QStringLiteral("Cannot write \"%1\": not enough memory to compose the map").arg(File);
     } catch (const TDrawStopped &) {
-        // stopped by the user: no file was written
+        return QString(); // stopped by the user: no file was written
     }
 }

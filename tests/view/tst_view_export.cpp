@@ -41,6 +41,7 @@ private slots:
     void FullDiskKeepsTheOldFile();
     void FailedStepKeepsTheOldFile_data();
     void FailedStepKeepsTheOldFile();
+    void FailureIsToldAfterTheProgress();
     void ReadOnlyFolderIsReported();
     void EmptyMapIsRefused();
     void JpegSizeRule_data();
@@ -284,6 +285,23 @@ void TestViewExport::FailedStepKeepsTheOldFile()
     QCOMPARE(Tree(Map.Sandbox.Path("Exports")), QStringList { "Export.jpg" });
     SaveAs(Map, Existing);
     QCOMPARE(QImage(Existing).size(), QSize(80, 60));
+}
+
+// The error box comes once the progress has gone: while the map view
+// draws, no user input would reach the box, and the program would hang.
+void TestViewExport::FailureIsToldAfterTheProgress()
+{
+    TViewMap Map;
+    Map.Load();
+    Map.View->Draw();
+    Map.View->SetDrawProgressDelay(0);
+    qsizetype ErrorsWhenHidden = -1;
+    Map.View->SetDoShowDrawProgress([](int, int) {}, [&] { ErrorsWhenHidden = Map.Dialogs.Texts("error").size(); });
+    SaveAs(Map, Map.Sandbox.Path("no/such/folder/Export.jpg"));
+    Map.View->SetDoShowDrawProgress({}, {});
+    QCOMPARE(ErrorsWhenHidden, 0);
+    QCOMPARE(Map.Dialogs.Texts("error").size(), 1);
+    QVERIFY(!Map.View->Drawing());
 }
 
 void TestViewExport::ReadOnlyFolderIsReported()
