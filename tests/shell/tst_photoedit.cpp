@@ -1,3 +1,5 @@
+#include "editorscript.h"
+
 #include "common/programconfig.h"
 #include "common/sandbox.h"
 #include "common/scripteddialogs.h"
@@ -37,25 +39,6 @@ private slots:
 };
 
 namespace {
-
-// Runs Edit on the editor once it is shown modally, then leaves it with
-// "OK" or "Cancel".
-void WhenEditorShows(const std::function<void(TForm_LayerEditor32 &)> &Edit, bool Ok)
-{
-    QTimer::singleShot(0, [Edit, Ok] {
-        auto *Editor = qobject_cast<TForm_LayerEditor32 *>(QApplication::activeModalWidget());
-        QVERIFY(Editor);
-        Edit(*Editor);
-        Ok ? Editor->Button_Save->click() : Editor->Button_Close->click();
-    });
-}
-
-// "Clear the layer" (its question answered by the first Yes queued): the
-// edited picture becomes transparent, which a JPEG stores as black.
-void ClearTheLayer(TForm_LayerEditor32 &Editor)
-{
-    Editor.ToolButton_ClearAll->trigger();
-}
 
 QColor CentreColour(const QString &FileName)
 {

@@ -1,5 +1,7 @@
 #include "mainprogram.h"
 
+#include "editorscript.h"
+
 #include "common/mapfixture.h"
 #include "common/maploading.h"
 #include "common/programconfig.h"
@@ -157,24 +159,6 @@ private:
         }
     }
 };
-
-// Runs Edit on the editor once it is shown modally, then leaves it with
-// "OK" or "Cancel".
-void WhenEditorShows(const std::function<void(TForm_LayerEditor32 &)> &Edit, bool Ok)
-{
-    QTimer::singleShot(0, [Edit, Ok] {
-        auto *Editor = qobject_cast<TForm_LayerEditor32 *>(QApplication::activeModalWidget());
-        QVERIFY(Editor);
-        Edit(*Editor);
-        Ok ? Editor->Button_Save->click() : Editor->Button_Close->click();
-    });
-}
-
-// "Clear the layer", its question answered by the first Yes queued.
-void ClearTheLayer(TForm_LayerEditor32 &Editor)
-{
-    Editor.ToolButton_ClearAll->trigger();
-}
 
 QRgb PixelOf(const QString &FileName, QPoint Where)
 {
