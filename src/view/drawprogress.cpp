@@ -2,6 +2,7 @@
 
 #include "panel/framewidgets.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 namespace {
@@ -86,5 +87,10 @@ bool TDrawInputFilter::eventFilter(QObject *Watched, QEvent *Event)
     if (!FView.Drawing() || !FGate || !Watched->isWidgetType() || !IsUserInput(Event->type()))
         return false;
     const QWidget &Receiver = *static_cast<const QWidget *>(Watched);
+    // A box that asks or tells something while the view draws takes its
+    // input: nothing else could close it.
+    const QWidget *Modal = QApplication::activeModalWidget();
+    if (Modal && LiesWithin(Receiver, *Modal) && !LiesWithin(FView, *Modal))
+        return false;
     return LiesWithin(Receiver, FView) || !FGate(Receiver, *Event);
 }

@@ -5,10 +5,12 @@
 #include "view/frame_mainimage32.h"
 #include "view/image32.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QtTest>
 
 #include <algorithm>
+#include <utility>
 
 // A draw that waits for PNG layers longer than the delay tells its
 // progress and lets the window paint, while user input waits until it has
@@ -22,6 +24,7 @@ private slots:
     void LongDrawShowsProgressAndHoldsInput();
     void ShortDrawShowsNothing();
     void GateChoosesTheInputOutsideTheView();
+    void BoxShownWhileDrawingTakesItsInput();
     void StoppedDrawLeavesTheRestToTheNext();
     void DrawReachedFromItsOwnEventsDoesNothing();
 };
@@ -173,6 +176,35 @@ void TestViewDrawProgress::GateChoosesTheInputOutsideTheView()
     QCOMPARE(AllowedWhileDrawing, QStringLiteral("a"));
     QCOMPARE(Refused->text(), QString());
     QCOMPARE(MapKeys.Keys, 0);
+}
+
+// A modal box opened while the view draws gets its input, though the gate
+// refuses every widget: otherwise nothing could close it.
+void TestViewDrawProgress::BoxShownWhileDrawingTakesItsInput()
+{
+    TViewMap Map;
+    Map.Load();
+    QString Typed;
+    bool Opened = false;
+    Map.View->SetDrawProgressDelay(0);
+    Map.View->SetDrawInputGate([](const QWidget &, const QEvent &) { return false; });
+    Map.View->SetDoShowDrawProgress(
+        [&](int, int) {
+            if (std::exchange(Opened, true))
+                return;
+            QDialog Box;
+            auto *Edit = new QLineEdit(&Box);
+            Box.setModal(true);
+            Box.show();
+            QCoreApplication::postEvent(
+                Edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+            QCoreApplication::processEvents();
+            Typed = Edit->text();
+        },
+        [] {});
+    Map.View->Draw();
+    QVERIFY(Opened);
+    QCOMPARE(Typed, QStringLiteral("a"));
 }
 
 // A stop asked for at the first word ends the draw there: the progress
