@@ -1,6 +1,8 @@
 #include "frame_mainimage32.h"
 #include "image32.h"
 
+#include "viewer/dragscroll.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -111,7 +113,7 @@ void TFrame_MainImage32::Image32_MainMouseMove(QMouseEvent *Event)
         DoChoosePGPositionMove(Pos.x(), Pos.y());
     if (MouseDragging) {
         const QPoint Point = Event->position().toPoint();
-        ScrollBy(OldMousePos.x() - Point.x(), OldMousePos.y() - Point.y());
+        DragScroll(*ScrollBox_MainImage, OldMousePos, Point);
         if (ScrollingLinked())
             CopyScrollPositions(ScrollBox_MainImage, ScrollBox_SplitView);
     }

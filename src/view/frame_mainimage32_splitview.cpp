@@ -2,6 +2,7 @@
 #include "image32.h"
 
 #include "panel/framewidgets.h"
+#include "viewer/dragscroll.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -251,11 +252,7 @@ void TFrame_MainImage32::Image32_SplitViewMouseMove(QMouseEvent *Event)
 {
     if (!MouseDragging)
         return;
-    const QPoint Point = Event->position().toPoint();
-    QScrollBar *Horizontal = ScrollBox_SplitView->horizontalScrollBar();
-    QScrollBar *Vertical = ScrollBox_SplitView->verticalScrollBar();
-    Horizontal->setValue(Horizontal->value() + OldMousePos.x() - Point.x());
-    Vertical->setValue(Vertical->value() + OldMousePos.y() - Point.y());
+    DragScroll(*ScrollBox_SplitView, OldMousePos, Event->position().toPoint());
     if (ScrollingLinked())
         CopyScrollPositions(ScrollBox_SplitView, ScrollBox_MainImage);
 }

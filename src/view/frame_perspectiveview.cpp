@@ -4,6 +4,7 @@
 #include "pictureview.h"
 
 #include "model/perspectivepipeline.h"
+#include "viewer/dragscroll.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -154,9 +155,5 @@ void TFrame_PerspectiveView::Image_DestMouseMove(QMouseEvent *Event)
 {
     if (!MouseDragging)
         return;
-    const QPoint Point = Event->position().toPoint();
-    QScrollBar *Horizontal = ScrollBox_Dest->horizontalScrollBar();
-    QScrollBar *Vertical = ScrollBox_Dest->verticalScrollBar();
-    Horizontal->setValue(Horizontal->value() + OldMousePos.x() - Point.x());
-    Vertical->setValue(Vertical->value() + OldMousePos.y() - Point.y());
+    DragScroll(*ScrollBox_Dest, OldMousePos, Event->position().toPoint());
 }

@@ -1,5 +1,6 @@
 #include "form_photoshot.h"
 
+#include "dragscroll.h"
 #include "form_photoshot_icons.h"
 #include "form_photoshot_image.h"
 #include "statuspathlabel.h"
@@ -96,11 +97,7 @@ void TForm_Photoshot::Image_MainMouseMove(QMouseEvent *Event)
 {
     if (!MouseDragging)
         return;
-    const QPoint Delta = OldMousePos - Event->position().toPoint();
-    QScrollBar *Horizontal = ScrollBox_MainImage->horizontalScrollBar();
-    QScrollBar *Vertical = ScrollBox_MainImage->verticalScrollBar();
-    Horizontal->setValue(Horizontal->value() + Delta.x());
-    Vertical->setValue(Vertical->value() + Delta.y());
+    DragScroll(*ScrollBox_MainImage, OldMousePos, Event->position().toPoint());
 }
 
 // Releasing ends a drag; a left click on the picture closes the viewer.
